@@ -1,0 +1,30 @@
+enable_testing()
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+include(GoogleTest)
+
+# Optimising the tests' own code takes longer than running it.
+file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(test_support STATIC ${support_sources})
+target_include_directories(test_support PUBLIC tests)
+target_compile_options(test_support PUBLIC -O0)
+target_link_libraries(test_support PUBLIC host GTest::gmock PkgConfig::httplib)
+add_dependencies(test_support content)
+
+# tests/<module>/ is one program, linked to that module alone, so an include that points the wrong way fails here.
+foreach(module engine host framework data gameflow analytics ads game)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${module}/*.cpp)
+  if(sources)
+    add_executable(${module}_tests ${sources})
+    target_link_libraries(${module}_tests PRIVATE ${module} test_support GTest::gmock_main)
+    gtest_discover_tests(${module}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
+  endif()
+endforeach()
+
+file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
+if(bench_sources)
+  add_executable(bench ${bench_sources})
+  target_link_libraries(bench PRIVATE game host benchmark::benchmark_main)
+  add_dependencies(bench content)
+endif()

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+using PreferenceValue = std::variant<int, float, std::string>;
+
+/// A key and its value; without a value, the key's deletion.
+struct PreferenceChange {
+  std::string key;
+  std::optional<PreferenceValue> value;
+};
+
+/// Where the preferences rest between runs.
+class PreferenceStore {
+public:
+  virtual ~PreferenceStore() = default;
+
+  /// Every stored key with its value. Called once, when a runtime starts, and may log what it had to repair.
+  virtual std::vector<PreferenceChange> Load() = 0;
+
+  /// Stores all of the changes or none. Throws, saying why, when it stored none; they are then offered again later.
+  virtual void Commit(const std::vector<PreferenceChange>& changes) = 0;
+
+  /// Makes what was committed outlast a power cut. Throws, saying why, when it cannot.
+  virtual void Sync() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/assets/module.h"
+
+namespace modules {
+
+void RegisterGameFlowTypes(engine::TypeRegistry& types);
+
+inline constexpr engine::Module GameFlow{"gameflow", &RegisterGameFlowTypes};
+
+}  // namespace modules

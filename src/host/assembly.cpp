@@ -1,0 +1,56 @@
+#include "host/assembly.h"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/platform/settings.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The folder that holds "assets" and "generated": beside the program in a build, under "share" once installed.
+fs::path ContentFolder() {
+  const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
+  for (const fs::path& folder : {program, program.parent_path() / "share" / "pellmoor"}) {
+    if (fs::exists(folder / "assets")) return folder;
+  }
+  throw std::runtime_error(fmt::format("The game's assets are not in {}", program.string()));
+}
+
+void PrintProblems(engine::LogLevel level, std::string_view text) {
+  if (level >= engine::LogLevel::Error) fmt::print(stderr, "error: {}\n", text);
+}
+
+engine::Installation ReadInstallation(const engine::Settings& settings) {
+  return {
+      .applicationIdentifier = settings.Get<std::string>("application.identifier"),
+      .applicationVersion = settings.Get<std::string>("application.version"),
+      .installMode = settings.Get<engine::InstallMode>("application.installMode"),
+      .platform = "Android",
+      .deviceIdentifier = settings.Get<std::string>("device.identifier"),
+      .deviceModel = settings.Get<std::string>("device.model"),
+      .systemLanguage = settings.Get<std::string>("device.language"),
+  };
+}
+
+}  // namespace
+
+engine::Host Assemble(engine::Host host) {
+  const fs::path content = ContentFolder();
+  const fs::path dataFolder = host.dataFolder;
+  fs::create_directories(dataFolder);
+
+  host.assetRoots.push_back(content / "assets");
+  host.assetRoots.push_back(content / "generated");
+  host.settings = std::make_shared<engine::Settings>(content / "assets/settings.json", dataFolder / "settings.json");
+  host.installation = ReadInstallation(*host.settings);
+  if (!host.logSink) host.logSink = PrintProblems;
+
+  return host;
+}
+
+}  // namespace host
