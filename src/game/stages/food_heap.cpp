@@ -1,0 +1,78 @@
+#include "game/stages/food_heap.h"
+
+namespace Pellmoor {
+
+void FoodHeap::ForEachCell(int piece, auto visit) const {
+  for (const FoodPieces::Block& block : _food.BlocksOf(_food.pieces[piece])) {
+    for (int y = 0; y < block.height; ++y) visit(block.foot + glm::ivec3(0, y - _fallen[piece], 0));
+  }
+}
+
+FoodHeap::FoodHeap(FoodPieces food)
+    : _food(std::move(food)),
+      _owners(size_t(_food.gridSize.x + 2) * (_food.gridSize.y + 2) * (_food.gridSize.z + 2), Air),
+      _fallen(_food.pieces.size()),
+      _present(_food.pieces.size(), true) {
+  for (int piece = 0; piece < std::ssize(_present); ++piece) Stamp(piece, piece);
+}
+
+int& FoodHeap::Owner(glm::ivec3 cell) {
+  return _owners[(size_t(cell.z + 1) * (_food.gridSize.x + 2) + (cell.x + 1)) * (_food.gridSize.y + 2) + (cell.y + 1)];
+}
+
+void FoodHeap::Stamp(int piece, int owner) {
+  ForEachCell(piece, [&](glm::ivec3 cell) { Owner(cell) = owner; });
+}
+
+void FoodHeap::Remove(int piece) {
+  if (_present[piece]) Stamp(piece, Air);
+  _present[piece] = false;
+}
+
+std::vector<FoodHeap::Fall> FoodHeap::Settle() {
+  const std::vector<bool> supported = FindSupported();
+  std::vector<Fall> falls;
+  for (int piece = 0; piece < std::ssize(_present); ++piece) {
+    if (!_present[piece] || supported[piece]) continue;
+    Stamp(piece, Air);
+    if (const int room = RoomBelow(piece); room > 0) {
+      _fallen[piece] += room;
+      falls.push_back({piece, room});
+    }
+    Stamp(piece, piece);
+  }
+  return falls;
+}
+
+std::vector<bool> FoodHeap::FindSupported() {
+  std::vector<bool> supported(_present.size());
+  std::vector<int> frontier;
+  const auto support = [&](int piece) {
+    if (piece == Air || supported[piece]) return;
+    supported[piece] = true;
+    frontier.push_back(piece);
+  };
+  for (int z = 0; z < _food.gridSize.z; ++z) {
+    for (int x = 0; x < _food.gridSize.x; ++x) support(Owner({x, 0, z}));
+  }
+  while (!frontier.empty()) {
+    const int piece = frontier.back();
+    frontier.pop_back();
+    ForEachCell(piece, [&](glm::ivec3 cell) {
+      for (int i = 0; i < 27; ++i) support(Owner(cell + glm::ivec3(i / 3 % 3, i % 3, i / 9) - 1));
+    });
+  }
+  return supported;
+}
+
+int FoodHeap::RoomBelow(int piece) {
+  int room = _food.gridSize.y;
+  ForEachCell(piece, [&](glm::ivec3 cell) {
+    int free = 0;
+    while (free < cell.y && Owner(cell - glm::ivec3(0, free + 1, 0)) == Air) ++free;
+    room = std::min(room, free);
+  });
+  return room;
+}
+
+}  // namespace Pellmoor
