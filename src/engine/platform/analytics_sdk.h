@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+/// The client of the outside analytics service. Its failures are its own: neither call throws.
+class AnalyticsSdk {
+public:
+  virtual ~AnalyticsSdk() = default;
+
+  virtual void Initialize() = 0;
+  /// An event that comes before Initialize is dropped.
+  virtual void NewDesignEvent(std::string_view eventName, float eventValue) = 0;
+};
+
+}  // namespace engine
