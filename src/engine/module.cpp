@@ -1,6 +1,7 @@
 #include "engine/module.h"
 
 #include "engine/assets/type_registry.h"
+#include "engine/graphics/graphics.h"
 #include "engine/scene/template.h"
 
 namespace engine {
@@ -16,6 +17,9 @@ void RegisterCoreTypes(TypeRegistry& types) {
 
 }  // namespace
 
-void RegisterTypes(TypeRegistry& types) { RegisterCoreTypes(types); }
+void RegisterTypes(TypeRegistry& types) {
+  RegisterCoreTypes(types);
+  RegisterGraphicsTypes(types);
+}
 
 }  // namespace engine

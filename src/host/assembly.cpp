@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/graphics/renderer.h"
 #include "engine/platform/settings.h"
 
 namespace host {
@@ -49,6 +50,7 @@ engine::Host Assemble(engine::Host host) {
   host.settings = std::make_shared<engine::Settings>(content / "assets/settings.json", dataFolder / "settings.json");
   host.installation = ReadInstallation(*host.settings);
   if (!host.logSink) host.logSink = PrintProblems;
+  if (!host.renderer) host.renderer = std::make_shared<engine::NullRenderer>();
 
   return host;
 }

@@ -1,0 +1,53 @@
+#include "engine/graphics/camera.h"
+
+#include <cmath>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/assets/type_builder.h"
+#include "engine/platform/device.h"
+#include "engine/platform/host.h"
+
+namespace engine {
+namespace {
+
+constexpr float DesignAspect = 9.0f / 16.0f;
+
+Vec2 ScreenSize() { return glm::max(Platform().device->ScreenSize(), 1); }
+
+}  // namespace
+
+void Camera::Describe(TypeBuilder<Camera>& type) {
+  type.Field("fieldOfView", &Camera::_fieldOfView)
+      .Field("near", &Camera::_near)
+      .Field("far", &Camera::_far)
+      .Field("backgroundColor", &Camera::_backgroundColor);
+}
+
+Mat4 Camera::ViewProjection() const {
+  const Vec2 half = HalfView() * _near;
+  const Vec3 eye = Owner().Position();
+  return glm::frustum(-half.x, half.x, -half.y, half.y, _near, _far) *
+         glm::lookAt(eye, eye + Owner().Forward(), Owner().Rotation() * Up);
+}
+
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+  const Vec2 offset = (point / ScreenSize() * 2.0f - 1.0f) * HalfView();
+  // Looking along +Z in a right-handed world, +X is to the left.
+  return {Owner().Position(), glm::normalize(Owner().Rotation() * Vec3(-offset.x, offset.y, 1))};
+}
+
+std::optional<Vec2> Camera::WorldToScreenPoint(Vec3 point) const {
+  const Vec4 clip = ViewProjection() * Vec4(point, 1);
+  if (clip.w <= 0) return std::nullopt;
+  return (Vec2(clip) / clip.w + 1.0f) / 2.0f * ScreenSize();
+}
+
+Vec2 Camera::HalfView() const {
+  const Vec2 screen = ScreenSize();
+  const float aspect = screen.x / screen.y;
+  const float height = std::tan(glm::radians(_fieldOfView) / 2) * std::max(1.0f, DesignAspect / aspect);
+  return {height * aspect, height};
+}
+
+}  // namespace engine

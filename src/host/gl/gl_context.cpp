@@ -1,0 +1,76 @@
+#include "host/gl/gl_context.h"
+
+#include <SDL.h>
+#include <malloc.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace host {
+namespace {
+
+std::runtime_error NoOpenGl() {
+  return std::runtime_error(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
+}
+
+/// A software renderer allocates megabytes for each frame and frees them again. By default the C library returns them
+/// to the system every time, and faulting them back in takes twice as long as the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
+}
+
+}  // namespace
+
+/// What SDL needs in order to make a context, where there is no window to show.
+class GlContext::HiddenWindow {
+public:
+  HiddenWindow() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const int status = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+    if (status != 0) throw NoOpenGl();
+
+    PrepareWindow();
+    _window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  }
+  HiddenWindow(const HiddenWindow&) = delete;
+  HiddenWindow& operator=(const HiddenWindow&) = delete;
+
+  ~HiddenWindow() {
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  SDL_Window* Get() const { return _window; }
+
+private:
+  SDL_Window* _window = nullptr;
+};
+
+void GlContext::PrepareWindow() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  // The window only ever receives finished pictures.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+GlContext::GlContext(SDL_Window* window)
+    : _hidden(window ? nullptr : std::make_shared<HiddenWindow>()),
+      _window(window ? window : _hidden->Get()),
+      _context(_window ? SDL_GL_CreateContext(_window) : nullptr, SDL_GL_DeleteContext) {
+  if (!_context) throw NoOpenGl();
+  KeepFreedMemory();
+}
+
+void GlContext::MakeCurrent() const { SDL_GL_MakeCurrent(_window, _context.get()); }
+
+}  // namespace host

@@ -1,0 +1,145 @@
+#include "host/gl/mesh_pass.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace host {
+
+using namespace engine;
+
+namespace {
+
+/// The shaders' `Scene` block.
+struct SceneBlock {
+  Mat4 viewProjection;
+  Vec4 eye, toSun, sunColor, skyColor, bounceColor, shadowColor, shadowArea, ground;
+};
+
+constexpr std::string_view SceneDeclaration = R"(
+layout(std140) uniform Scene {
+  mat4 viewProjection;
+  vec4 eye, toSun, sunColor, skyColor, bounceColor, shadowColor, shadowArea;
+  float groundHeight, shadowReach;
+};)";
+
+constexpr std::string_view VertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 colorAndGlow;
+layout(location = 3) in mat3x4 rows;
+layout(location = 6) in vec4 tint;
+layout(location = 7) in vec2 glowAndGloss;
+out vec4 color;
+#ifdef SHADOWED
+out vec3 shadowSpot;
+#endif
+
+void main() {
+  vec3 world = vec4(position, 1.0) * rows;
+  gl_Position = viewProjection * vec4(world, 1.0);
+
+  vec3 scaleSquared = (rows[0] * rows[0] + rows[1] * rows[1] + rows[2] * rows[2]).xyz;
+  vec3 facing = normalize(vec4(normal / max(scaleSquared, 1e-12), 0.0) * rows);
+  vec3 toEye = normalize(eye.xyz - world);
+
+  // The sun wraps a little way round, so that no side of a toy is dull.
+  float sun = max(dot(facing, toSun.xyz) * 0.85 + 0.15, 0.0);
+  vec3 light = mix(bounceColor.rgb, skyColor.rgb, facing.y * 0.5 + 0.5) + sunColor.rgb * sun;
+  vec3 paint = colorAndGlow.rgb * tint.rgb;
+  vec3 lit = paint * light;
+
+#ifdef SHADOWED
+  float height = world.y - groundHeight;
+  vec2 onGround = world.xz - toSun.xz * (height / toSun.y);
+  shadowSpot = vec3((onGround - shadowArea.xy) / shadowArea.zw, 2.0 - height / shadowReach);
+#endif
+
+  // Level surfaces get no sheen: across the large triangles of a floor it would show as creases.
+  float gloss = glowAndGloss.y * min((1.0 - facing.y) * 40.0, 1.0);
+  float highlight = max(dot(facing, normalize(toSun.xyz + toEye)), 0.0);
+  highlight *= highlight;
+  highlight *= highlight;
+  highlight *= highlight;
+  float rim = 1.0 - abs(dot(facing, toEye));
+  lit += gloss * (sunColor.rgb * (1.4 * highlight * highlight) + skyColor.rgb * (0.5 * rim * rim * rim));
+
+  color = vec4(mix(lit, paint, max(colorAndGlow.a, glowAndGloss.x)), 1.0) * tint.a;
+})";
+
+constexpr std::string_view FragmentShader = R"(
+in vec4 color;
+out vec4 result;
+#ifdef SHADOWED
+uniform sampler2D shadows;
+in vec3 shadowSpot;
+#endif
+
+void main() {
+  result = color;
+#ifdef SHADOWED
+  float shadow = texture(shadows, shadowSpot.xy).r * clamp(shadowSpot.z, 0.0, 1.0);
+  result.rgb *= mix(vec3(1.0), shadowColor.rgb, shadow);
+#endif
+})";
+
+GlProgram MeshProgram(std::string_view definitions) {
+  const std::string start = std::string(definitions) + std::string(SceneDeclaration);
+  return {start + std::string(VertexShader), start + std::string(FragmentShader)};
+}
+
+}  // namespace
+
+MeshPass::MeshCopy::MeshCopy(const Mesh& mesh) {
+  glBindVertexArray(layout);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.Indices(), GL_STATIC_DRAW);
+  Upload(GL_ARRAY_BUFFER, vertices, mesh.Vertices(), GL_STATIC_DRAW);
+  SetAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
+  SetAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+  SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, colorAndGlow));
+
+  glBindBuffer(GL_ARRAY_BUFFER, instances);
+  for (GLuint row = 0; row < 3; ++row) SetAttribute(3 + row, 4, GL_FLOAT, sizeof(MeshInstance), row * sizeof(Vec4), 1);
+  SetAttribute(6, 4, GL_UNSIGNED_BYTE, sizeof(MeshInstance), offsetof(MeshInstance, color), 1);
+  SetAttribute(7, 2, GL_FLOAT, sizeof(MeshInstance), offsetof(MeshInstance, glow), 1);
+}
+
+MeshPass::MeshPass() : _plain(MeshProgram("")), _shadowed(MeshProgram("#define SHADOWED\n")) {
+  glBindTexture(GL_TEXTURE_2D, _shadows);
+  SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+}
+
+void MeshPass::Begin(const Frame& frame) {
+  const Lighting& light = frame.lighting;
+  const GroundShadows& shadows = frame.shadows;
+  const std::array block{SceneBlock{frame.viewProjection, Vec4(frame.eye, 1), Vec4(-light.direction, 0),
+                                    light.sunColor.ToVec4(), light.skyColor.ToVec4(), light.bounceColor.ToVec4(),
+                                    light.shadowColor.ToVec4(), shadows.area,
+                                    Vec4(shadows.groundHeight, GroundShadows::Reach, 0, 0)}};
+  Upload(GL_UNIFORM_BUFFER, _scene, block, GL_STREAM_DRAW);
+  glBindBufferBase(GL_UNIFORM_BUFFER, 0, _scene);
+
+  _hasShadows = !shadows.cells.empty();
+  if (!_hasShadows) return;
+  glBindTexture(GL_TEXTURE_2D, _shadows);
+  if (std::exchange(_shadowSide, shadows.side) != shadows.side) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, _shadowSide, _shadowSide, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+  }
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _shadowSide, _shadowSide, GL_RED, GL_UNSIGNED_BYTE, shadows.cells.data());
+}
+
+void MeshPass::Draw(std::span<const MeshBatch> batches) {
+  glBindTexture(GL_TEXTURE_2D, _shadows);
+  for (const MeshBatch& batch : batches) {
+    const MeshCopy& copy = _meshes[*batch.mesh];
+    const Mesh::Slot slot = batch.mesh->Slots()[batch.slot];
+    (_hasShadows && batch.mesh->ReceivesShadows() ? _shadowed : _plain).Use();
+    glBindVertexArray(copy.layout);
+    Upload(GL_ARRAY_BUFFER, copy.instances, batch.instances, GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(slot.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(slot.firstIndex * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(batch.instances.size()));
+  }
+}
+
+}  // namespace host
