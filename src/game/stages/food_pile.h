@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/stages/food_heap.h"
+#include "game/stages/food_recipe.h"
+
+namespace engine {
+class Data;
+class Mesh;
+}  // namespace engine
+
+namespace Pellmoor {
+
+/// Turns a recipe into the pieces of a stage's food, as direct children of its object, when it is created.
+///
+/// It turns and scales its own object so that every food fills the same part of the screen while a piece, at its local
+/// scale, is always the size that suits an ant's back. Pieces that lose their hold as others are eaten drop down.
+class FoodPile final : public engine::Component {
+public:
+  static void Describe(engine::TypeBuilder<FoodPile>& type);
+
+private:
+  struct Drop {
+    engine::Ref<engine::SceneObject> piece;
+    float distanceLeft;
+    float speed = 0;
+  };
+
+  void OnCreate() override;
+  void OnTransformChanged(engine::TransformChange change) override;
+  void OnFrame() override;
+
+  void ReadRecipe(const engine::Data& lines);
+  engine::Vec3 FitOnScreen(const FoodPieces& food);
+  void AddPiece(const FoodPieces& food, const FoodPieces::Piece& piece, engine::Vec3 origin);
+  void Show(engine::SceneObject& object, const FoodPieces::Block& block) const;
+  bool Holds(const engine::Ref<engine::SceneObject>& piece) const;
+  void Settle();
+  void MoveDrops();
+
+  std::optional<FoodRecipe> _recipe;
+  int _pieceCount = 1;
+  /// Degrees by which the food is turned away from facing the camera.
+  float _turn = 0;
+  std::shared_ptr<engine::Mesh> _crumb;
+
+  /// The local size of one cell of the food's grid.
+  float _cell = 1;
+  std::vector<engine::Ref<engine::SceneObject>> _pieces;
+  std::optional<FoodHeap> _heap;
+  std::vector<Drop> _drops;
+  bool _disturbed = false;
+  double _nextSettle = 0;
+};
+
+}  // namespace Pellmoor
