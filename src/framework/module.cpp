@@ -1,9 +1,17 @@
 #include "framework/module.h"
 
 #include "engine/assets/type_registry.h"
+#include "framework/log/console_tag_enabler_object.h"
+#include "framework/singletons/velto_static_data.h"
+#include "framework/threading/main_thread_executor.h"
 
 namespace modules {
 
-void RegisterFrameworkTypes(engine::TypeRegistry& /*types*/) {}
+void RegisterFrameworkTypes(engine::TypeRegistry& types) {
+  using namespace Tovrin;
+  types.Add<ConsoleTagEnablerObject>("ConsoleTagEnablerObject");
+  types.Add<MainThreadExecutor>("Tovrin.Tools.Engine.MainThreadExecutor");
+  types.Add<VeltoStaticData>("VeltoStaticData");
+}
 
 }  // namespace modules

@@ -1,0 +1,133 @@
+#include "data/save/data_save.h"
+
+#include <climits>
+#include <map>
+
+#include "data/cache/data_cache.h"
+#include "data/loader/data_loader.h"
+#include "engine/core/state.h"
+#include "framework/log/velto_log.h"
+
+namespace Tovrin::Services::CustomUserData {
+namespace {
+
+constexpr std::string_view AbsentText = "null";
+
+struct PushCondition {
+  int threshold;
+  bool isEnabled = true;
+
+  void Set(int value) {
+    isEnabled = value != INT_MAX;
+    if (isEnabled) threshold = value;
+  }
+  bool IsMet(double amount) const { return isEnabled && amount >= threshold; }
+};
+
+struct Saved {
+  struct Value {
+    std::string text{AbsentText};
+    bool isListed = false;
+  };
+
+  Value& ValueOf(std::string_view key) {
+    const auto found = values.find(key);
+    return found != values.end() ? found->second : values[std::string(key)];
+  }
+
+  std::map<std::string, Value, std::less<>> values;
+  /// The keys written in this run, in the order of their first write.
+  std::vector<std::string> cachedKeys;
+  PushCondition timePush{DataSave::DEFAULT_MAX_TIME_PUSH};
+  PushCondition setPush{DataSave::DEFAULT_MAX_SET_PUSH};
+  int currentNbSet = 0;
+  double lastPushTimeStamp = DataCache::GetTimeStamp();
+};
+
+Saved& Instance() { return engine::State<Saved>(); }
+
+}  // namespace
+
+UndefinedKeyException::UndefinedKeyException(std::string_view key)
+    : runtime_error("YOU ARE TRYING TO ACCESS A KEY THAT DOESN'T EXIST THE SHAMEFUL KEY IS → " + std::string(key)) {}
+
+bool DataSave::ExistInRam(std::string_view key) {
+  const auto found = Instance().values.find(key);
+  return found != Instance().values.end() && found->second.text != AbsentText;
+}
+
+bool DataSave::ExistInCache(std::string_view key) { return DataCache::HasDataKey(DataCacheKey(key)); }
+
+std::optional<std::string> DataSave::RetrieveFromCache(std::string_view key) {
+  std::optional<std::string> text = DataCache::GetValue(DataCacheKey(key)).ToText();
+  Instance().ValueOf(key).text = text ? *text : AbsentText;
+  return text;
+}
+
+std::string DataSave::DataCacheKey(std::string_view key) { return std::string(CACHE_USER_KEY).append(key); }
+
+void DataSave::Clear(std::string_view key) {
+  Instance().ValueOf(key).text = AbsentText;
+  DataCache::RemoveOne(DataCacheKey(key));
+  Push();
+}
+
+void DataSave::ClearCache() {
+  for (auto& [key, value] : Instance().values) value.text = AbsentText;
+  for (const std::string& key : std::vector(Instance().cachedKeys)) Clear(key);
+}
+
+engine::Promise<std::shared_ptr<APIResponse>> DataSave::Push() {
+  // The refusal is certain, so the request, which would copy every value, is never built.
+  static_assert(!DataLoader::MaySend(PUSH_URL, false));
+  return engine::Promise<std::shared_ptr<APIResponse>>::Rejected(std::runtime_error(DataLoader::OfflineRefusal));
+}
+
+void DataSave::SetMaxTimePush(int timePush) { Instance().timePush.Set(timePush); }
+
+void DataSave::SetMaxSetPush(int setPush) { Instance().setPush.Set(setPush); }
+
+void DataSave::DisableTimePush() { Instance().timePush.isEnabled = false; }
+
+void DataSave::DisableSetPush() { Instance().setPush.isEnabled = false; }
+
+int DataSave::CurrentNbSet() { return Instance().currentNbSet; }
+
+void DataSave::SetText(std::string_view key, std::string text) {
+  Store(key, std::move(text));
+  PushWhenDue();
+}
+
+void DataSave::Store(std::string_view key, std::string text) {
+  Saved& saved = Instance();
+  Saved::Value& value = saved.ValueOf(key);
+  value.text = text;
+  DataCache::CacheValue(DataCacheKey(key), std::move(text), DataCache::Forever, TIME_UNIT::Milliseconds);
+  if (std::exchange(value.isListed, true)) return;
+
+  saved.cachedKeys.emplace_back(key);
+  JSONArray keys;
+  for (const std::string& listed : saved.cachedKeys) keys.Add(listed);
+  DataCache::CacheJSONArray(CACHE_KEY, keys, DataCache::Forever, TIME_UNIT::Milliseconds, true);
+}
+
+void DataSave::PushWhenDue() {
+  Saved& saved = Instance();
+  const double now = DataCache::GetTimeStamp();
+  if (saved.currentNbSet < INT_MAX) ++saved.currentNbSet;
+  if (!saved.setPush.IsMet(saved.currentNbSet) && !saved.timePush.IsMet((now - saved.lastPushTimeStamp) / 1000)) return;
+  Push();
+  saved.currentNbSet = 0;
+  saved.lastPushTimeStamp = now;
+}
+
+const std::string* DataSave::FindText(std::string_view key) {
+  if (!ExistInRam(key) && ExistInCache(key)) RetrieveFromCache(key);
+  return ExistInRam(key) ? &Instance().ValueOf(key).text : nullptr;
+}
+
+void DataSave::ReportUnreadable(std::string_view key, const UnreadableValueException& error) {
+  VeltoLog::LogError("DataSave", std::string(key) + " starts again from its default.", error);
+}
+
+}  // namespace Tovrin::Services::CustomUserData
