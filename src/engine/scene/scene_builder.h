@@ -43,7 +43,6 @@ private:
     Data fields;
   };
 
-  SceneObject& BuildNested(const Data& object, SceneObject* parent, int depth);
   void Apply(const Data& data, SceneObject& object, int depth);
   void ApplyComponent(const Data& fields, SceneObject& object);
 

@@ -1,0 +1,148 @@
+#include "engine/platform/preferences.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "engine/core/text_map.h"
+#include "engine/core/time.h"
+#include "engine/platform/host.h"
+#include "engine/platform/preference_store.h"
+
+namespace engine {
+namespace {
+
+constexpr double SecondsBetweenRetries = 1;
+
+/// The preferences in memory, and which of them the store has yet to hear of.
+class Table {
+public:
+  void Load() {
+    for (auto& [key, value] : _store.Load()) _entries[key].value = std::move(value);
+  }
+
+  const PreferenceValue* Find(std::string_view key) const {
+    const auto entry = _entries.find(key);
+    return entry != _entries.end() && entry->second.value ? &*entry->second.value : nullptr;
+  }
+
+  void Set(std::string_view key, std::optional<PreferenceValue> value) {
+    auto entry = _entries.find(key);
+    if (entry == _entries.end()) entry = _entries.try_emplace(std::string(key)).first;
+    if (entry->second.value == value) return;
+    entry->second.value = std::move(value);
+    if (!std::exchange(entry->second.changed, true)) _changed.push_back(&*entry);
+  }
+
+  void DeleteAll() {
+    for (const auto& [key, entry] : _entries) Set(key, std::nullopt);
+  }
+
+  void MarkSaved() { _saved = !_changed.empty(); }
+
+  void CommitIfSaved() {
+    if (_saved && (!_failing || Time::Real() >= _retryAt)) Attempt(&Table::Commit);
+  }
+
+  void WriteThrough() { Attempt(&Table::CommitAndSync); }
+
+  void Seal() { _sealed = true; }
+
+private:
+  struct Entry {
+    std::optional<PreferenceValue> value;
+    bool changed = false;
+  };
+
+  void Commit() {
+    if (_changed.empty()) return;
+    _batch.resize(_changed.size());
+    for (std::size_t index = 0; index < _batch.size(); ++index) {
+      _batch[index].key = _changed[index]->first;
+      _batch[index].value = _changed[index]->second.value;
+    }
+    _store.Commit(_batch);
+
+    for (auto* entry : _changed) entry->second.changed = false;
+    _changed.clear();
+    _saved = false;
+    if (std::exchange(_failing, false)) Log::Info("The game is being saved again");
+  }
+
+  void CommitAndSync() {
+    MarkSaved();
+    Commit();
+    _store.Sync();
+  }
+
+  void Attempt(void (Table::*write)()) {
+    if (_sealed) return;
+    try {
+      (this->*write)();
+    } catch (const std::exception& error) {
+      _retryAt = Time::Real() + SecondsBetweenRetries;
+      if (!std::exchange(_failing, true)) {
+        Log::Error(fmt::format("The game cannot be saved, and will keep trying: {}", error.what()));
+      }
+    }
+  }
+
+  PreferenceStore& _store = *Platform().preferences;
+  // A deleted key keeps its entry, without a value, so that these pointers stay valid.
+  TextMap<Entry> _entries;
+  std::vector<TextMap<Entry>::value_type*> _changed;
+  std::vector<PreferenceChange> _batch;
+  double _retryAt = 0;
+  bool _saved = false;
+  bool _failing = false;
+  bool _sealed = false;
+};
+
+template <class T>
+const T* Find(std::string_view key) {
+  return std::get_if<T>(State<Table>().Find(key));
+}
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+  const int* value = Find<int>(key);
+  return value ? *value : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+  const float* value = Find<float>(key);
+  return value ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+  const std::string* value = Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) { State<Table>().Set(key, value); }
+
+void Preferences::SetFloat(std::string_view key, float value) { State<Table>().Set(key, value); }
+
+void Preferences::SetString(std::string_view key, std::string value) { State<Table>().Set(key, std::move(value)); }
+
+bool Preferences::HasKey(std::string_view key) { return State<Table>().Find(key) != nullptr; }
+
+void Preferences::DeleteKey(std::string_view key) { State<Table>().Set(key, std::nullopt); }
+
+void Preferences::DeleteAll() { State<Table>().DeleteAll(); }
+
+void Preferences::Save() { State<Table>().MarkSaved(); }
+
+void Preferences::Seal() {
+  WriteThrough();
+  State<Table>().Seal();
+}
+
+void Preferences::Load() { State<Table>().Load(); }
+
+void Preferences::CommitIfSaved() { State<Table>().CommitIfSaved(); }
+
+void Preferences::WriteThrough() { State<Table>().WriteThrough(); }
+
+}  // namespace engine
