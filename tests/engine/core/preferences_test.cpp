@@ -1,0 +1,68 @@
+#include "engine/platform/preferences.h"
+
+#include "engine/platform/settings.h"
+#include "support/test_run.h"
+
+using namespace engine;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+TEST(PreferencesTest, AFramesSavesAreOneCommitAndUnchangedValuesNone) {
+  TestRun run;
+  const auto saveBoth = [] {
+    Preferences::SetInt("level", 3);
+    Preferences::Save();
+    Preferences::SetString("money", "12");
+    Preferences::Save();
+  };
+  saveBoth();
+  EXPECT_EQ(run.store->commits, 0);
+  run.Step();
+  saveBoth();
+  run.Step();
+  EXPECT_EQ(run.store->commits, 1);
+
+  Preferences::DeleteKey("level");
+  Preferences::SetFloat("volume", 0.5f);
+  run.Restart();
+  EXPECT_FALSE(Preferences::HasKey("level"));
+  EXPECT_EQ(Preferences::GetFloat("volume"), 0.5f);
+  EXPECT_EQ(Preferences::GetString("money"), "12");
+  EXPECT_EQ(Preferences::GetInt("money", -1), -1);
+}
+
+TEST(PreferencesTest, AFailingStoreGivesOneErrorAndGetsEverythingLater) {
+  TestRun run;
+  run.store->full = true;
+  for (int level = 1; level <= 200; ++level) {
+    Preferences::SetInt("level", level);
+    Preferences::Save();
+    run.Step();
+  }
+  EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("the disk is full")));
+
+  run.store->full = false;
+  run.Wait(1.1);
+  EXPECT_EQ(run.store->values.at("level"), PreferenceValue(200));
+}
+
+TEST(SettingsTest, ThePlayersFileOverridesValueByValueOrIsIgnoredWhole) {
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {R"({"device": {"model": "Mine"}})", "Mine", ""},
+      {R"({"device": {"model": "Mine"})", "Desktop", "line 1, column 29"},
+      {R"({"device": {"model": "Mine", "modle": ""}})", "Desktop", "device.modle: there is no such setting"},
+      {R"({"device": {"model": 3}})", "Desktop", "device.model: expected a text"},
+  };
+  for (const auto& [settings, model, problem] : cases) {
+    TestRun run({}, {.settings = settings});
+    EXPECT_EQ(Setting<std::string>("device.model"), model);
+    EXPECT_EQ(Setting<std::string>("device.language"), "English");
+    if (problem.empty()) continue;
+    EXPECT_THAT(run.TakeErrors(), ElementsAre(AllOf(HasSubstr("settings.json"), HasSubstr(problem))));
+  }
+}
+
+}  // namespace
