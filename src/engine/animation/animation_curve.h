@@ -47,9 +47,14 @@ public:
   Vec4 Sample(float time, Vec4 start) const;
 
   const std::vector<Keyframe>& Keys() const { return _keys; }
+  /// The number of channels in its values as they were written; 1 when each is one number, which fills them all.
+  int Width() const { return _width; }
 
 private:
+  Vec4 ReadValue(const Data& data);
+
   std::vector<Keyframe> _keys;
+  int _width = 1;
 };
 
 }  // namespace engine

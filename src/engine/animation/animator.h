@@ -77,20 +77,16 @@ public:
   std::optional<AnimatorClipInfo> CurrentClip(int layer = 0) const;
 
 private:
-  friend class AnimatorSystem;
-
   void OnEnable() override;
   void OnDisable() override;
 
   void ReadController(const Data& data);
-  void Adopt(std::shared_ptr<AnimatorController> controller, std::shared_ptr<Playback> playback);
+  void Adopt(std::shared_ptr<Playback> playback);
   void TakeNewClips();
-  void Wake();
 
   std::shared_ptr<AnimatorController> _controller;
   std::shared_ptr<Playback> _playback;
   std::optional<Data> _onEnter;
-  bool _awake = false;
 };
 
 }  // namespace engine

@@ -38,6 +38,7 @@ private:
   void Wrap(std::shared_ptr<AnimatorController> base);
 
   std::shared_ptr<AnimatorController> _base;
+  std::vector<AnimatorLayer> _baseLayers;
   Overrides _overrides;
 };
 
