@@ -1,6 +1,9 @@
 #include "engine/module.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_override_controller.h"
 #include "engine/assets/type_registry.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/graphics.h"
 #include "engine/scene/template.h"
 
@@ -15,10 +18,24 @@ void RegisterCoreTypes(TypeRegistry& types) {
   types.Add<Template>("Engine.Template");
 }
 
+void RegisterAnimationTypes(TypeRegistry& types) {
+  types.Add<AnimationClip>("Engine.AnimationClip");
+  types.Add<AnimatorController>("Engine.AnimatorController");
+  types.Add<AnimatorOverrideController, AnimatorController>("Engine.AnimatorOverrideController");
+  types.Add<Animator>("Engine.Animator");
+}
+
+void RegisterAudioTypes(TypeRegistry& types) {
+  types.Add<AudioClip>("Engine.AudioClip");
+  types.Add<AudioSource>("Engine.AudioSource");
+}
+
 }  // namespace
 
 void RegisterTypes(TypeRegistry& types) {
   RegisterCoreTypes(types);
+  RegisterAnimationTypes(types);
+  RegisterAudioTypes(types);
   RegisterGraphicsTypes(types);
 }
 

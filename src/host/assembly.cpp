@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/audio/speaker.h"
 #include "engine/graphics/renderer.h"
 #include "engine/platform/settings.h"
 
@@ -51,6 +52,7 @@ engine::Host Assemble(engine::Host host) {
   host.installation = ReadInstallation(*host.settings);
   if (!host.logSink) host.logSink = PrintProblems;
   if (!host.renderer) host.renderer = std::make_shared<engine::NullRenderer>();
+  if (!host.speaker) host.speaker = std::make_shared<engine::SilentSpeaker>();
 
   return host;
 }

@@ -64,16 +64,23 @@ void CheckState(Animator& animator, std::span<const Data> arguments) {
 
 void Animator::Describe(TypeBuilder<Animator>& type) {
   using Name = std::string_view;
-  type.Custom("controller", &Animator::ReadController)
-      .Custom("onEnter", [](Animator& animator, const Data& calls) { animator._onEnter = calls; });
-  type.Operation("SetBool", +[](Animator& animator, Name name, bool value) { animator.SetBool(name, value); })
+  type.Custom("controller", &Animator::ReadController).Custom("onEnter", [](Animator& animator, const Data& calls) {
+    animator._onEnter = calls;
+  });
+  type.Operation(
+          "SetBool", +[](Animator& animator, Name name, bool value) { animator.SetBool(name, value); })
       .Checked(CheckParameter<Kind::Bool>);
-  type.Operation("SetFloat", +[](Animator& animator, Name name, float value) { animator.SetFloat(name, value); })
+  type.Operation(
+          "SetFloat", +[](Animator& animator, Name name, float value) { animator.SetFloat(name, value); })
       .Checked(CheckParameter<Kind::Float>);
-  type.Operation("SetTrigger", +[](Animator& animator, Name name) { animator.SetTrigger(name); })
+  type.Operation(
+          "SetTrigger", +[](Animator& animator, Name name) { animator.SetTrigger(name); })
       .Checked(CheckParameter<Kind::Trigger>);
-  type.Operation("Play", +[](Animator& animator, Name state) { animator.Play(state); }).Checked(CheckState);
-  type.Operation("Play", +[](Animator& animator, Name state, int layer) { animator.Play(state, layer); })
+  type.Operation(
+          "Play", +[](Animator& animator, Name state) { animator.Play(state); })
+      .Checked(CheckState);
+  type.Operation(
+          "Play", +[](Animator& animator, Name state, int layer) { animator.Play(state, layer); })
       .Checked(CheckState);
 }
 

@@ -46,7 +46,8 @@ void AnimatorOverrideController::Wrap(std::shared_ptr<AnimatorController> base) 
   _baseLayers = _layers;
   for (const AnimatorLayer& layer : _layers) {
     for (const AnimatorState& state : layer.states) {
-      if (state.clip && FindPair(_overrides, state.clip) == _overrides.end()) _overrides.emplace_back(state.clip, nullptr);
+      if (state.clip && FindPair(_overrides, state.clip) == _overrides.end())
+        _overrides.emplace_back(state.clip, nullptr);
     }
   }
 }

@@ -24,7 +24,8 @@ SceneObject& FindNearestBelow(SceneObject& top, std::string_view name, const Dat
     if (const auto found = std::ranges::find_if(level, named); found != level.end()) return **found;
 
     std::vector<SceneObject*> next;
-    for (const SceneObject* object : level) next.insert(next.end(), object->Children().begin(), object->Children().end());
+    for (const SceneObject* object : level)
+      next.insert(next.end(), object->Children().begin(), object->Children().end());
     level = std::move(next);
   }
   place.Fail(fmt::format("no object below \"{}\" is called \"{}\"", top.Name(), name));

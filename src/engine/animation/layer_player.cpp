@@ -46,7 +46,8 @@ void LayerPlayer::ContinueFrom(const LayerPlayer& other) {
 
   _time = other._time;
   _roundStart = _loop ? other._roundStart : 0;
-  _nextCue = std::ranges::count_if(_states[_current].clip.Cues(), [this](auto& cue) { return cue.time <= TimeInRound(); });
+  _nextCue =
+      std::ranges::count_if(_states[_current].clip.Cues(), [this](auto& cue) { return cue.time <= TimeInRound(); });
   _states[_current].clip.Begin();
   _step = Step::Playing;
   _mayLeave = true;

@@ -1,6 +1,7 @@
 #include "engine/animation/playback.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
@@ -29,7 +30,8 @@ private:
       anyAtRest |= playback.IsAtRest();
     }
     if (!anyAtRest) return;
-    std::erase_if(_playbacks, [](const auto& playback) { return !(playback->_awake = !playback->IsAtRest()); });
+    for (const auto& playback : _playbacks) playback->_awake = !playback->IsAtRest();
+    std::erase_if(_playbacks, [](const auto& playback) { return !playback->_awake; });
   }
 
   void Pose() {
@@ -81,8 +83,9 @@ void Playback::SetLive(bool live) {
 }
 
 void Playback::SetValue(std::size_t parameter, float value) {
-  _parameters.usedTriggers &= ~(std::uint64_t{1} << parameter);
-  if (std::exchange(_parameters.values[parameter], value) == value) return;
+  const std::uint64_t used = _parameters.usedTriggers & (std::uint64_t{1} << parameter);
+  _parameters.usedTriggers &= ~used;
+  if (std::exchange(_parameters.values[parameter], value) == value && !used) return;
   for (LayerPlayer& layer : _layers) layer.OnParameterChanged();
   Wake();
 }
