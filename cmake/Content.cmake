@@ -14,4 +14,16 @@ foreach(drawing IN LISTS drawings)
   list(APPEND generated_files ${picture})
 endforeach()
 
+file(GLOB sound_sources CONFIGURE_DEPENDS tools/sounds/*.cpp)
+add_executable(make_sounds ${sound_sources})
+target_include_directories(make_sounds PRIVATE tools)
+set(sounds upgrade coin deliver music)
+list(TRANSFORM sounds REPLACE ".+" "${GENERATED}/sounds/\\0.wav")
+add_custom_command(OUTPUT ${sounds}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${GENERATED}/sounds
+  COMMAND make_sounds ${GENERATED}/sounds
+  DEPENDS make_sounds
+  COMMENT "Synthesising the sounds")
+list(APPEND generated_files ${sounds})
+
 add_custom_target(content ALL DEPENDS ${generated_files})
