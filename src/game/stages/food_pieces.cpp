@@ -43,7 +43,7 @@ float Openness(const FoodModel& model, glm::ivec3 cell) {
   for (int z = -1; z <= 1; ++z) {
     for (int x = -1; x <= 1; ++x) air += 2 * !model[cell + glm::ivec3(x, 1, z)] + !model[cell + glm::ivec3(x, 0, z)];
   }
-  return 0.84f + 0.18f * std::min(float(air) / 18, 1.f);
+  return 0.87f + 0.15f * std::min(float(air) / 18, 1.f);
 }
 
 glm::vec3 Shade(const FoodModel& model, glm::ivec3 cell, bool buried) {

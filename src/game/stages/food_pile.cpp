@@ -19,9 +19,9 @@ constexpr float PieceEdge = 0.43f;
 
 /// The room that a food may fill, in world units: across the screen, from front to back, and up the screen from the
 /// middle of its footprint. A step away from the camera rises on the screen by a share of what a step up does.
-constexpr float RoomWidth = 15;
-constexpr float RoomDepth = 14;
-constexpr float RoomHeight = 14;
+constexpr float RoomWidth = 14.5f;
+constexpr float RoomDepth = 13;
+constexpr float RoomHeight = 11.5f;
 constexpr float RiseWithDepth = 0.7f;
 
 constexpr double SettleInterval = 0.2;
