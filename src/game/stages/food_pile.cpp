@@ -23,6 +23,8 @@ constexpr float RoomWidth = 14.5f;
 constexpr float RoomDepth = 13;
 constexpr float RoomHeight = 11.5f;
 constexpr float RiseWithDepth = 0.7f;
+/// A slim food is brought forward until it reaches this far towards the camera, which lets it stand taller.
+constexpr float Front = 4;
 
 constexpr double SettleInterval = 0.2;
 constexpr float Gravity = 40;
@@ -55,7 +57,7 @@ void FoodPile::OnCreate() {
   WatchTransform();
 }
 
-/// Gives the point of the grid that goes to the object's origin: the middle of the footprint as the camera sees it.
+/// Gives the point of the grid that goes to the object's origin.
 Vec3 FoodPile::FitOnScreen(const FoodPieces& food) {
   const Quat turn = FromEuler({0, _turn, 0});
   Vec3 min(std::numeric_limits<float>::max());
@@ -67,9 +69,12 @@ Vec3 FoodPile::FitOnScreen(const FoodPieces& food) {
     max = glm::max(max, seen + 0.5f);
     top = std::max(top, seen.y + 0.5f - seen.z * RiseWithDepth);
   }
-  const Vec3 middle((min.x + max.x) / 2, 0, (min.z + max.z) / 2);
-  const float worldCell = std::min(
-      {RoomWidth / (max.x - min.x), RoomDepth / (max.z - min.z), RoomHeight / (top + middle.z * RiseWithDepth)});
+  Vec3 middle((min.x + max.x) / 2, 0, (min.z + max.z) / 2);
+  const float centered = RoomHeight / (top + middle.z * RiseWithDepth);
+  const float broughtForward = (RoomHeight + Front * RiseWithDepth) / (top + max.z * RiseWithDepth);
+  const float worldCell =
+      std::min({RoomWidth / (max.x - min.x), RoomDepth / (max.z - min.z), std::max(centered, broughtForward)});
+  middle.z = std::min(middle.z, max.z - Front / worldCell);
   Owner().SetLocalScale(Vec3(worldCell / _cell));
   Owner().SetLocalRotation(Owner().LocalRotation() * turn);
   return FromEuler({0, -_turn, 0}) * middle;
