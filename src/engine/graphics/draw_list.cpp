@@ -73,6 +73,8 @@ void DrawList::Finish(Frame& frame) {
     if (instances.empty()) continue;
     (key.faded ? frame.fadedMeshes : frame.solidMeshes).push_back({key.mesh, key.slot, instances});
   }
+  // The ground has the most pixels to fill, and a renderer can do that while it works on the many small triangles.
+  std::ranges::stable_partition(frame.solidMeshes, &Mesh::ReceivesShadows, &MeshBatch::mesh);
   for (const auto& [key, vertices] : _quads.all) {
     if (vertices.empty()) continue;
     (key.space == Space::World ? frame.worldTriangles : frame.overlay)

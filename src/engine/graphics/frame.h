@@ -53,11 +53,11 @@ struct MeshBatch {
 struct Lighting {
   /// The way the sunlight travels; of length 1 and downwards.
   Vec3 direction = glm::normalize(Vec3(-0.42f, -0.84f, 0.34f));
-  Color sunColor{0.46f, 0.40f, 0.27f, 1};
-  Color skyColor{0.62f, 0.66f, 0.76f, 1};
-  Color bounceColor{0.56f, 0.50f, 0.50f, 1};
+  Color sunColor{0.42f, 0.37f, 0.26f, 1};
+  Color skyColor{0.65f, 0.69f, 0.78f, 1};
+  Color bounceColor{0.70f, 0.65f, 0.66f, 1};
   /// What a full shadow multiplies the ground by.
-  Color shadowColor{0.62f, 0.67f, 0.78f, 1};
+  Color shadowColor{0.69f, 0.68f, 0.79f, 1};
 };
 
 /// How much of the sun is hidden from each spot of the ground, from 0 to 255.

@@ -11,8 +11,9 @@ constexpr int Side = 512;
 constexpr int Margin = 5;
 constexpr std::uint8_t OutlineShade = 225;
 constexpr float BlobStrength = 0.85f;
-/// How far a blob's soft edge reaches beyond its mesh, as a factor.
-constexpr float BlobSpread = 1.3f;
+/// How far a blob's soft edge reaches beyond its mesh, as a factor and as a distance.
+constexpr float BlobSpread = 1.4f;
+constexpr float BlobHalo = 0.5f;
 
 /// The cells whose centres lie between two coordinates; none when `last` is below `first`.
 struct Span {
@@ -75,8 +76,9 @@ GroundShadows ShadowMap::Finish() {
 
 void ShadowMap::AddBlob(const Bounds& bounds, const Mat4& placement, float opacity) {
   Vec3 center = Vec3(placement * Vec4(bounds.center, 1)) - _origin;
-  // Starting at a radius of one cell keeps a small blob from flickering as it moves.
-  Blob blob{.xx = 1, .xy = 0, .yy = 1};
+  // A blob smaller than a cell would flicker as it moves.
+  const Vec2 least = glm::max(_cellsPerUnit * BlobHalo, 1.0f);
+  Blob blob{.xx = least.x * least.x, .xy = 0, .yy = least.y * least.y};
   float halfHeight = 0;
   for (int axis = 0; axis < 3; ++axis) {
     const Vec3 radius = Vec3(placement[axis]) * bounds.halfSize[axis];
@@ -89,7 +91,8 @@ void ShadowMap::AddBlob(const Bounds& bounds, const Mat4& placement, float opaci
   const float aboveGround = center.y + halfHeight;
   if (aboveGround <= 0 || halfHeight == 0) return;
 
-  center.y = std::max(center.y, 0.0f);
+  // By the height of its underside, so that what stands on the ground has its shadow all around its foot.
+  center.y = std::max(center.y - halfHeight, 0.0f);
   blob.center = Project(center);
   blob.strength = BlobStrength * std::min(opacity, 1.0f) * std::min(aboveGround / halfHeight, 1.0f);
   _blobs.push_back(blob);

@@ -97,8 +97,11 @@ public:
     CopyPixels(_targets->scene, _targets->picture.framebuffer, size);
     for (const Material* effect : frame.effects) Apply(*effect);
     DrawOverlay(frame);
+    _drawCalls = _meshes.DrawCalls() + frame.worldTriangles.size() + frame.effects.size() + frame.overlay.size();
     return _targets->picture.framebuffer;
   }
+
+  std::size_t DrawCalls() const { return _drawCalls; }
 
   bool Supports(const Shader& shader) { return _effects.Supports(shader); }
 
@@ -170,6 +173,7 @@ private:
   EffectPass _effects;
   GlFramebuffer _textureFramebuffer;
   std::optional<Targets> _targets;
+  std::size_t _drawCalls = 0;
 };
 
 GlRenderer::GlRenderer(SDL_Window* window, Options options)
@@ -205,6 +209,8 @@ void GlRenderer::Blit(const Texture& source, RenderTexture& destination, const M
 }
 
 Picture GlRenderer::ReadBack(const RenderTexture& texture) { return CurrentDevice().ReadBack(texture); }
+
+std::size_t GlRenderer::DrawCalls() const { return _device ? _device->DrawCalls() : 0; }
 
 GlRenderer::Device& GlRenderer::CurrentDevice() {
   if (!_device) _device = std::make_unique<Device>(_window, _options);

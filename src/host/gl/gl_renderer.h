@@ -32,6 +32,9 @@ public:
             const engine::Material* material) override;
   engine::Picture ReadBack(const engine::RenderTexture& texture) override;
 
+  /// How many the last frame took.
+  std::size_t DrawCalls() const;
+
 private:
   class Device;
 

@@ -1,7 +1,9 @@
 #include "host/gl/mesh_pass.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <string>
 
 namespace host {
@@ -88,6 +90,13 @@ GlProgram MeshProgram(std::string_view definitions) {
   return {start + std::string(VertexShader), start + std::string(FragmentShader)};
 }
 
+/// Mesa's software renderer sets triangles up on the calling thread, and its other threads only begin to fill them at a
+/// flush. Flushing now and then lets both work at once, which hides most of what smooth edges cost.
+std::size_t TrianglesBetweenFlushes() {
+  const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return driver.starts_with("llvmpipe") ? 12'000 : std::numeric_limits<std::uint32_t>::max();
+}
+
 }  // namespace
 
 MeshPass::MeshCopy::MeshCopy(const Mesh& mesh) {
@@ -104,7 +113,8 @@ MeshPass::MeshCopy::MeshCopy(const Mesh& mesh) {
   SetAttribute(7, 2, GL_FLOAT, sizeof(MeshInstance), offsetof(MeshInstance, glow), 1);
 }
 
-MeshPass::MeshPass() : _plain(MeshProgram("")), _shadowed(MeshProgram("#define SHADOWED\n")) {
+MeshPass::MeshPass()
+    : _portion(TrianglesBetweenFlushes()), _plain(MeshProgram("")), _shadowed(MeshProgram("#define SHADOWED\n")) {
   glBindTexture(GL_TEXTURE_2D, _shadows);
   SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
 }
@@ -119,6 +129,7 @@ void MeshPass::Begin(const Frame& frame) {
   Upload(GL_UNIFORM_BUFFER, _scene, block, GL_STREAM_DRAW);
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, _scene);
 
+  _unflushed = _drawCalls = 0;
   _hasShadows = !shadows.cells.empty();
   if (!_hasShadows) return;
   glBindTexture(GL_TEXTURE_2D, _shadows);
@@ -132,13 +143,27 @@ void MeshPass::Draw(std::span<const MeshBatch> batches) {
   glBindTexture(GL_TEXTURE_2D, _shadows);
   for (const MeshBatch& batch : batches) {
     const MeshCopy& copy = _meshes[*batch.mesh];
-    const Mesh::Slot slot = batch.mesh->Slots()[batch.slot];
     (_hasShadows && batch.mesh->ReceivesShadows() ? _shadowed : _plain).Use();
     glBindVertexArray(copy.layout);
-    Upload(GL_ARRAY_BUFFER, copy.instances, batch.instances, GL_STREAM_DRAW);
+    DrawInPortions(copy, batch.mesh->Slots()[batch.slot], batch.instances);
+  }
+}
+
+void MeshPass::DrawInPortions(const MeshCopy& copy, Mesh::Slot slot, std::span<const MeshInstance> instances) {
+  const std::size_t trianglesEach = slot.indexCount / 3;
+  while (!instances.empty()) {
+    const std::size_t count = std::min(instances.size(), (_portion - _unflushed) / trianglesEach + 1);
+    Upload(GL_ARRAY_BUFFER, copy.instances, instances.first(count), GL_STREAM_DRAW);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(slot.indexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(slot.firstIndex * sizeof(std::uint32_t)),
-                            static_cast<GLsizei>(batch.instances.size()));
+                            static_cast<GLsizei>(count));
+    ++_drawCalls;
+    instances = instances.subspan(count);
+    _unflushed += count * trianglesEach;
+    if (_unflushed >= _portion) {
+      glFlush();
+      _unflushed = 0;
+    }
   }
 }
 

@@ -17,6 +17,8 @@ public:
   /// Takes over the frame's camera, light and shadows, for the draws that follow.
   void Begin(const engine::Frame& frame);
   void Draw(std::span<const engine::MeshBatch> batches);
+  /// Since `Begin`. A large batch may take several.
+  std::size_t DrawCalls() const { return _drawCalls; }
   void Sweep() { _meshes.Sweep(); }
 
 private:
@@ -29,6 +31,12 @@ private:
     GlBuffer instances;
   };
 
+  void DrawInPortions(const MeshCopy& copy, engine::Mesh::Slot slot, std::span<const engine::MeshInstance> instances);
+
+  /// How many triangles are drawn between flushes.
+  std::size_t _portion;
+  std::size_t _unflushed = 0;
+  std::size_t _drawCalls = 0;
   GlProgram _plain;
   GlProgram _shadowed;
   GlBuffer _scene;
