@@ -14,3 +14,5 @@ pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(gmpxx REQUIRED IMPORTED_TARGET gmpxx)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_file(FONT_FILE wqy-microhei.ttc PATH_SUFFIXES share/fonts/truetype/wqy share/fonts/wenquanyi/wqy-microhei
+          PATHS ${CMAKE_SYSTEM_PREFIX_PATH} REQUIRED)

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/graphics.h"
 #include "engine/scene/template.h"
+#include "engine/ui/types.h"
 
 namespace engine {
 namespace {
@@ -37,6 +38,7 @@ void RegisterTypes(TypeRegistry& types) {
   RegisterAnimationTypes(types);
   RegisterAudioTypes(types);
   RegisterGraphicsTypes(types);
+  RegisterInterfaceTypes(types);
 }
 
 }  // namespace engine

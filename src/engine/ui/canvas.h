@@ -11,6 +11,8 @@ namespace engine {
 /// Higher orders are drawn later and tapped first; equal ones follow the hierarchy.
 class Canvas final : public Widget {
 public:
+  static constexpr Vec2 DesignSize{1080, 1920};
+
   static void Describe(TypeBuilder<Canvas>& type);
 
   int SortOrder() const { return _sortOrder; }
@@ -21,7 +23,7 @@ public:
   bool IsRoot() { return &RootCanvas() == this; }
 
   /// Pixels of the screen to a unit of the design.
-  float ScaleFactor();
+  static float ScaleFactor();
 
   /// Makes a root canvas cover the screen. The engine calls it when the screen's size has changed.
   void FitScreen();
@@ -32,7 +34,6 @@ protected:
   void OnCreate() override;
 
 private:
-  Vec2 _designSize{1080, 1920};
   int _sortOrder = 0;
 };
 

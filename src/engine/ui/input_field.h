@@ -29,6 +29,7 @@ public:
 
 protected:
   void OnCreate() override;
+  void OnEnable() override { Show(); }
   void OnDisable() override { Blur(); }
   void OnFrame() override;
 

@@ -82,6 +82,7 @@ private:
 
   void ReadAnchor(const Data& anchor);
   void Attach();
+  void ApplyMargin(Vec4 margin);
   void FindParent();
   void TellParent() const;
   void ChildrenChanged();

@@ -29,7 +29,6 @@ protected:
   void OnCreate() override;
 
 private:
-  float Clamped(float value) const;
   void Show() const;
 
   float _minValue = 0;
@@ -37,6 +36,7 @@ private:
   float _value = 0;
   Ref<Image> _fill;
   Ref<RectTransform> _handle;
+  bool _rangeIsKnown = false;
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/component.h"
+#include "engine/graphics/listed_component.h"
 #include "engine/ui/graphic_mesh.h"
 #include "engine/ui/text/text_style.h"
 
@@ -11,7 +11,7 @@ namespace engine {
 
 /// A text in the 3D scene, on any object and without a canvas. It faces the camera, is sized in units of the world, and
 /// is hidden by what stands in front of it. For a badge of several parts, see WorldAnchor.
-class TextMesh final : public Component {
+class TextMesh final : public ListedComponent<TextMesh> {
 public:
   static void Describe(TypeBuilder<TextMesh>& type);
 

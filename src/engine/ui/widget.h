@@ -13,8 +13,6 @@ struct Inherited {
   bool blocksRaycasts = true;
   bool interactable = true;
   int sortOrder = 0;
-  /// Pixels of the screen to a unit of the root canvas.
-  float canvasScale = 1;
   /// The control that a tap here goes to.
   Control* control = nullptr;
   /// For the eye only: a pixel is drawn at `pixel * squashScale + squashOffset`.

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/graphics/texture.h"
+
+namespace engine {
+
+/// The one texture that holds the interface's sprites and glyphs, each at the size at which it is drawn, so that a
+/// whole screen is one draw and needs no mipmaps. Pictures are made when first asked for. Nothing is ever taken out: an
+/// atlas that runs full is started afresh, larger, and gets back only what is still in use.
+class Atlas {
+public:
+  struct Key {
+    /// What the picture is made from. The atlas keeps it alive, so that its address names nothing else.
+    std::shared_ptr<const void> source;
+    std::uint64_t variant = 0;
+
+    auto operator<=>(const Key&) const = default;
+  };
+
+  /// A picture, and where its bottom left corner lies from the point at which it is drawn.
+  struct Patch {
+    Picture picture;
+    Vec2 offset{0};
+  };
+
+  struct Entry {
+    Rect uv;
+    /// In pixels, from the point at which it is drawn.
+    Rect area;
+  };
+
+  Atlas() { Restart(); }
+
+  /// The picture under that key, from `makePatch` when there is none yet. Empty when there is no room.
+  template <class MakePatch>
+  Entry Find(const Key& key, MakePatch makePatch) {
+    const auto found = _entries.find(key);
+    return found != _entries.end() ? found->second : _entries[key] = Insert(makePatch());
+  }
+
+  const Texture& GetTexture() const { return _texture; }
+
+  /// Changes when the entries handed out so far have become void.
+  int Edition() const { return _edition; }
+
+  /// Empties it and takes it back to its first size.
+  void Restart();
+  /// When a picture has found no room, empties and enlarges it and answers true.
+  bool MakeRoom();
+
+private:
+  /// A row of pictures of about one height.
+  struct Shelf {
+    int y = 0, height = 0, used = 0;
+  };
+
+  void Reset(int side);
+  Entry Insert(const Patch& patch);
+  std::optional<Size2> Reserve(Size2 size);
+
+  Texture _texture{Picture(), {.mipmaps = false}};
+  std::map<Key, Entry> _entries;
+  std::vector<Shelf> _shelves;
+  int _edition = 0;
+  bool _ranFull = false;
+};
+
+}  // namespace engine
