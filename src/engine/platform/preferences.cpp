@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <mutex>
 #include <utility>
 
 #include "engine/core/text_map.h"
@@ -21,12 +22,20 @@ public:
     for (auto& [key, value] : _store.Load()) _entries[key].value = std::move(value);
   }
 
-  const PreferenceValue* Find(std::string_view key) const {
-    const auto entry = _entries.find(key);
-    return entry != _entries.end() && entry->second.value ? &*entry->second.value : nullptr;
+  bool Has(std::string_view key) const {
+    const std::scoped_lock lock(_mutex);
+    return Find(key) != nullptr;
+  }
+
+  template <class T, class Fallback>
+  T Get(std::string_view key, Fallback fallback) const {
+    const std::scoped_lock lock(_mutex);
+    const T* value = std::get_if<T>(Find(key));
+    return value ? *value : T(fallback);
   }
 
   void Set(std::string_view key, std::optional<PreferenceValue> value) {
+    const std::scoped_lock lock(_mutex);
     auto entry = _entries.find(key);
     if (entry == _entries.end()) entry = _entries.try_emplace(std::string(key)).first;
     if (entry->second.value == value) return;
@@ -53,6 +62,11 @@ private:
     std::optional<PreferenceValue> value;
     bool changed = false;
   };
+
+  const PreferenceValue* Find(std::string_view key) const {
+    const auto entry = _entries.find(key);
+    return entry != _entries.end() && entry->second.value ? &*entry->second.value : nullptr;
+  }
 
   void Commit() {
     if (_changed.empty()) return;
@@ -88,6 +102,8 @@ private:
   }
 
   PreferenceStore& _store = *Platform().preferences;
+  // Held to change an entry, which only the main thread does, and by reads that may come from another.
+  mutable std::mutex _mutex;
   // A deleted key keeps its entry, without a value, so that these pointers stay valid.
   TextMap<Entry> _entries;
   std::vector<TextMap<Entry>::value_type*> _changed;
@@ -98,26 +114,14 @@ private:
   bool _sealed = false;
 };
 
-template <class T>
-const T* Find(std::string_view key) {
-  return std::get_if<T>(State<Table>().Find(key));
-}
-
 }  // namespace
 
-int Preferences::GetInt(std::string_view key, int fallback) {
-  const int* value = Find<int>(key);
-  return value ? *value : fallback;
-}
+int Preferences::GetInt(std::string_view key, int fallback) { return State<Table>().Get<int>(key, fallback); }
 
-float Preferences::GetFloat(std::string_view key, float fallback) {
-  const float* value = Find<float>(key);
-  return value ? *value : fallback;
-}
+float Preferences::GetFloat(std::string_view key, float fallback) { return State<Table>().Get<float>(key, fallback); }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
-  const std::string* value = Find<std::string>(key);
-  return value ? *value : std::string(fallback);
+  return State<Table>().Get<std::string>(key, fallback);
 }
 
 void Preferences::SetInt(std::string_view key, int value) { State<Table>().Set(key, value); }
@@ -126,7 +130,7 @@ void Preferences::SetFloat(std::string_view key, float value) { State<Table>().S
 
 void Preferences::SetString(std::string_view key, std::string value) { State<Table>().Set(key, std::move(value)); }
 
-bool Preferences::HasKey(std::string_view key) { return State<Table>().Find(key) != nullptr; }
+bool Preferences::HasKey(std::string_view key) { return State<Table>().Has(key); }
 
 void Preferences::DeleteKey(std::string_view key) { State<Table>().Set(key, std::nullopt); }
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// The player's stored integers, floats and texts by key. Main thread only.
+/// The player's stored integers, floats and texts by key. Any thread may read; only the main thread writes.
 ///
 /// Reads come from memory; a key that is absent, or holds another kind of value, gives the fallback. Save marks the
 /// frame, and all changes so far are committed together at its end, so a kill leaves the state of a whole frame.
