@@ -8,6 +8,7 @@
 #include "engine/audio/speaker.h"
 #include "engine/graphics/renderer.h"
 #include "engine/platform/settings.h"
+#include "host/store/sqlite_store.h"
 
 namespace host {
 namespace {
@@ -51,6 +52,7 @@ engine::Host Assemble(engine::Host host) {
   host.settings = std::make_shared<engine::Settings>(content / "assets/settings.json", dataFolder / "settings.json");
   host.installation = ReadInstallation(*host.settings);
   if (!host.logSink) host.logSink = PrintProblems;
+  if (!host.preferences) host.preferences = std::make_shared<SqliteStore>(dataFolder);
   if (!host.renderer) host.renderer = std::make_shared<engine::NullRenderer>();
   if (!host.speaker) host.speaker = std::make_shared<engine::SilentSpeaker>();
 

@@ -1,0 +1,67 @@
+#include "host/store/database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace host {
+namespace {
+
+void Check(sqlite3* database, int code) {
+  if (code != SQLITE_OK) throw DatabaseError(code, database ? sqlite3_errmsg(database) : sqlite3_errstr(code));
+}
+
+std::string FileUri(const std::filesystem::path& file) {
+  std::string uri = "file://";
+  for (const char c : std::filesystem::absolute(file).string()) {
+    uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", static_cast<int>(c)) : std::string(1, c);
+  }
+  return uri;
+}
+
+}  // namespace
+
+// SQLITE_ERROR is what our fixed statements get from a file whose table is not ours.
+bool DatabaseError::IsDamage() const {
+  return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB || _code == SQLITE_ERROR;
+}
+
+Statement::Statement(sqlite3_stmt* handle) : _handle(handle, sqlite3_finalize) {}
+
+bool Statement::Step() {
+  if (sqlite3_step(Handle()) == SQLITE_ROW) return true;
+  Check(sqlite3_db_handle(Handle()), sqlite3_reset(Handle()));
+  return false;
+}
+
+Database::Database(const std::string& name, int flags, const char* fileSystem) : _handle(nullptr, sqlite3_close_v2) {
+  sqlite3* handle = nullptr;
+  const int code = sqlite3_open_v2(name.c_str(), &handle, flags | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, fileSystem);
+  _handle.reset(handle);
+  Check(handle, code);
+}
+
+Database Database::OpenToWrite(const std::filesystem::path& file) {
+  return {FileUri(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr};
+}
+
+Database Database::OpenToRead(const std::filesystem::path& file) {
+  // An immutable file is read without its write-ahead log, so that way serves only when there is no log. Otherwise,
+  // exclusive mode keeps the log's index in memory instead of in a file of its own.
+  const bool hasLog = std::filesystem::exists(file.string() + "-wal");
+  Database database(FileUri(file) + (hasLog ? "" : "?immutable=1"), SQLITE_OPEN_READONLY, "unix-none");
+  sqlite3_db_config(database._handle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  database.Execute("PRAGMA locking_mode = EXCLUSIVE");
+  return database;
+}
+
+void Database::Execute(const char* sql) {
+  Check(_handle.get(), sqlite3_exec(_handle.get(), sql, nullptr, nullptr, nullptr));
+}
+
+Statement Database::Prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  Check(_handle.get(), sqlite3_prepare_v2(_handle.get(), sql, -1, &statement, nullptr));
+  return Statement(statement);
+}
+
+}  // namespace host

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace host {
+
+/// A failed SQLite call.
+class DatabaseError : public std::runtime_error {
+public:
+  DatabaseError(int code, const std::string& message) : runtime_error(message), _code(code) {}
+
+  /// The fault lies in the file's content, not in the disk or the permissions: trying again will not help.
+  bool IsDamage() const;
+
+private:
+  int _code;
+};
+
+/// A prepared statement. It must not outlive its Database.
+class Statement {
+public:
+  /// Gives true when it stands at a row, and false, ready to run again, when it is done. Throws DatabaseError.
+  bool Step();
+  sqlite3_stmt* Handle() const { return _handle.get(); }
+
+private:
+  friend class Database;
+  explicit Statement(sqlite3_stmt* handle);
+
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _handle;
+};
+
+/// A connection to an SQLite file. Every failure is a DatabaseError, and closing rolls an open transaction back.
+class Database {
+public:
+  /// Creates the file when it is missing.
+  static Database OpenToWrite(const std::filesystem::path& file);
+  /// Writes nothing, not even a lock, so it works on a full or read-only disk and leaves a damaged file as it is.
+  /// Nobody may write the file meanwhile.
+  static Database OpenToRead(const std::filesystem::path& file);
+
+  void Execute(const char* sql);
+  Statement Prepare(const char* sql);
+
+private:
+  Database(const std::string& name, int flags, const char* fileSystem);
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> _handle;
+};
+
+}  // namespace host

@@ -1,0 +1,254 @@
+#include "host/store/sqlite_store.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "host/assembly.h"
+#include "support/test_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Preferences;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// While it lives, no file of this process can be written.
+class FullDisk {
+public:
+  FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &_before);
+    const rlimit nothing{0, _before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &nothing);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &_before);
+    std::signal(SIGXFSZ, _handler);
+  }
+
+private:
+  void (*_handler)(int);
+  rlimit _before{};
+};
+
+/// While it lives, a folder and its files are read-only, also to a test that runs as root.
+class ReadOnlyFolder {
+public:
+  explicit ReadOnlyFolder(fs::path folder) : _folder(std::move(folder)) {
+    Change(fs::perms::others_read | fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec,
+           fs::perm_options::add);
+    Change(fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_EQ(seteuid(getuid() == 0 ? Nobody : getuid()), 0);
+  }
+  ~ReadOnlyFolder() {
+    EXPECT_EQ(seteuid(getuid()), 0);
+    Change(fs::perms::owner_write, fs::perm_options::add);
+  }
+
+private:
+  static constexpr uid_t Nobody = 65534;
+
+  void Change(fs::perms bits, fs::perm_options how) const {
+    fs::permissions(_folder, bits, how);
+    for (const auto& entry : fs::directory_iterator(_folder)) fs::permissions(entry, bits, how);
+  }
+
+  fs::path _folder;
+};
+
+class SqliteStoreTest : public testing::Test {
+protected:
+  /// Ends the run, if there is one, and starts the next with the store that the game itself gets.
+  void Start() {
+    runtime.reset();
+    Assemble();
+    Launch();
+  }
+
+  void Assemble() {
+    parts.dataFolder = folder;
+    parts.device = std::make_shared<host::SimulatedDevice>();
+    parts.logSink = [this](engine::LogLevel level, std::string_view text) {
+      if (level >= engine::LogLevel::Error) errors.emplace_back(text);
+    };
+    parts = host::Assemble(parts);
+  }
+
+  void Launch() { runtime.emplace(std::exchange(parts, {}), std::vector<engine::Module>()); }
+
+  void SaveLevel(int level) {
+    Preferences::SetInt("level", level);
+    Preferences::Save();
+    runtime->Step(1);
+  }
+
+  /// Leaves level 2 in the file and level 1 in the backup.
+  void PlayTwice() {
+    for (const int level : {1, 2}) {
+      Start();
+      SaveLevel(level);
+    }
+    runtime.reset();
+  }
+
+  /// Every frame writes its number under several keys, and then tells `report` of it.
+  [[noreturn]] void SaveUntilKilled(int report) {
+    Start();
+    for (int frame = Preferences::GetInt("frame") + 1;; ++frame) {
+      Preferences::SetInt("frame", frame);
+      Preferences::Save();
+      Preferences::SetString("long", std::string(9000, 'a' + frame % 26));
+      Preferences::SetInt("only" + std::to_string(frame), 1);
+      Preferences::DeleteKey("only" + std::to_string(frame - 1));
+      runtime->Step(0.016);
+      if (write(report, &frame, sizeof frame) < 0) _exit(1);
+    }
+  }
+
+  TemporaryFolder temporary;
+  const fs::path folder = temporary.Path() + "/odd ?#%20 name";
+  const fs::path file = folder / "preferences.db";
+  std::vector<std::string> errors;
+  engine::Host parts;
+  std::optional<engine::Runtime> runtime;
+};
+
+TEST_F(SqliteStoreTest, EveryKindOfValueOutlastsARestart) {
+  const std::string text("1\0'é", 5);
+  Start();
+  Preferences::SetFloat("float", 2.0f);
+  Preferences::SetString("text", text);
+  Preferences::SetString("digits", "12");
+  Preferences::SetString("empty", "");
+  Preferences::SetInt("gone", 1);
+  SaveLevel(-7);
+  Preferences::DeleteKey("gone");
+
+  Start();
+  EXPECT_EQ(Preferences::GetInt("level"), -7);
+  EXPECT_EQ(Preferences::GetFloat("float"), 2.0f);
+  EXPECT_EQ(Preferences::GetString("text"), text);
+  EXPECT_EQ(Preferences::GetString("digits"), "12");
+  EXPECT_EQ(Preferences::GetString("empty", "absent"), "");
+  EXPECT_FALSE(Preferences::HasKey("gone"));
+  EXPECT_THAT(errors, ElementsAre());
+}
+
+TEST_F(SqliteStoreTest, RefusesASecondCopyOfTheGame) {
+  Start();
+  EXPECT_THAT([this] { host::SqliteStore second(folder); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("Another copy of the game is already running")));
+  runtime.reset();
+  EXPECT_NO_THROW(host::SqliteStore{folder});
+}
+
+TEST_F(SqliteStoreTest, MovesADamagedFileAsideAndUsesTheBackup) {
+  PlayTwice();
+  const std::string whole = engine::ReadWholeFile(file).value();
+  const std::string damages[] = {"not a database", "", whole.substr(0, 5000),
+                                 std::string(whole).replace(4096, 200, 200, '\xff')};
+  int count = 0;
+  for (const std::string& damaged : damages) {
+    const std::string aside = "preferences.damaged-" + std::to_string(++count) + ".db";
+    engine::WriteWholeFile(file, damaged);
+    Start();
+    EXPECT_EQ(Preferences::GetInt("level"), 1);
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(AllOf(HasSubstr(aside), HasSubstr("The backup"))));
+    EXPECT_EQ(engine::ReadWholeFile(folder / aside), damaged);
+    runtime.reset();
+  }
+  Start();
+  EXPECT_EQ(Preferences::GetInt("level"), 1);
+  EXPECT_THAT(errors, ElementsAre());
+}
+
+TEST_F(SqliteStoreTest, StartsEmptyWhenTheBackupIsDamagedToo) {
+  PlayTwice();
+  engine::WriteWholeFile(file, "damaged");
+  engine::WriteWholeFile(folder / "preferences.backup.db", "damaged");
+  Start();
+  EXPECT_FALSE(Preferences::HasKey("level"));
+  SaveLevel(5);
+  Start();
+  EXPECT_EQ(Preferences::GetInt("level"), 5);
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("empty save")));
+}
+
+TEST_F(SqliteStoreTest, ADiskThatCannotBeWrittenGivesOneErrorAndLosesNothing) {
+  const std::function<std::shared_ptr<void>()> obstacles[] = {
+      [] { return std::make_shared<FullDisk>(); }, [this] { return std::make_shared<ReadOnlyFolder>(folder); }};
+  fs::permissions(temporary.Path(), fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
+  for (const auto& obstruct : obstacles) {
+    PlayTwice();
+    Assemble();
+    std::shared_ptr<void> obstacle = obstruct();
+    Launch();
+    const int loaded = Preferences::GetInt("level");
+    for (const int level : {3, 4, 5}) SaveLevel(level);
+    obstacle.reset();
+
+    EXPECT_EQ(loaded, 2);
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("preferences.db cannot be written")));
+    EXPECT_EQ(host::PreferenceTable::Read(file), (host::PreferenceValues{{"level", 2}}));
+    runtime->Step(1);
+    EXPECT_EQ(host::PreferenceTable::Read(file), (host::PreferenceValues{{"level", 5}}));
+  }
+}
+
+TEST_F(SqliteStoreTest, ADiskThatFillsUpDuringPlayLosesNothing) {
+  Start();
+  SaveLevel(1);
+  {
+    const FullDisk full;
+    SaveLevel(2);
+  }
+  EXPECT_EQ(errors.size(), 1u);
+  runtime->Step(1);
+  EXPECT_EQ(host::PreferenceTable::Read(file), (host::PreferenceValues{{"level", 2}}));
+}
+
+TEST_F(SqliteStoreTest, AKillAtAnyMomentLeavesOneWholeFrame) {
+  std::mt19937 random(1);
+  int lastSaved = 0;
+  for (int round = 0; round < 40; ++round) {
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) SaveUntilKilled(report[1]);
+    close(report[1]);
+
+    // Even rounds strike around the start, odd ones wait until frames are being saved.
+    ASSERT_TRUE(round % 2 == 0 || read(report[0], &lastSaved, sizeof lastSaved) > 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 30'000));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    while (read(report[0], &lastSaved, sizeof lastSaved) > 0) continue;
+    close(report[0]);
+
+    if (!fs::exists(file) && lastSaved == 0) continue;
+    Start();
+    runtime.reset();
+    const host::PreferenceValues values = host::PreferenceTable::Read(file);
+    if (values.empty() && lastSaved == 0) continue;
+    const int frame = std::get<int>(values.at("frame"));
+    ASSERT_THAT(frame, testing::AnyOf(lastSaved, lastSaved + 1));
+    ASSERT_TRUE(values == (host::PreferenceValues{{"frame", frame},
+                                                  {"long", std::string(9000, 'a' + frame % 26)},
+                                                  {"only" + std::to_string(frame), 1}}));
+    lastSaved = frame;
+  }
+  EXPECT_THAT(errors, ElementsAre());
+}
+
+}  // namespace
