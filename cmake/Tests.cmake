@@ -22,6 +22,12 @@ foreach(module engine host framework data gameflow analytics ads game)
   endif()
 endforeach()
 
+# What the thread sanitizer runs. It does without the host, so that its preset has little to build.
+file(GLOB thread_sources CONFIGURE_DEPENDS tests/threads/*.cpp)
+add_executable(thread_tests EXCLUDE_FROM_ALL ${thread_sources} src/host/simulated_device.cpp)
+target_compile_definitions(thread_tests PRIVATE SETTINGS_FILE="${CMAKE_SOURCE_DIR}/assets/settings.json")
+target_link_libraries(thread_tests PRIVATE data GTest::gtest_main)
+
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 if(bench_sources)
   add_executable(bench ${bench_sources})

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "framework/collections/dictionnary_extensions.h"
+#include "framework/json/json_textures.h"
 
 namespace Tovrin::Tools::Extensions {
 namespace {
@@ -86,6 +87,18 @@ TEST(JSONExtensions, ConvertsObjectsToMapsAndBack) {
   using Texts = std::map<std::string, std::string>;
   EXPECT_EQ(DictionnaryExtensions::ConvertToJSON(Texts{{"a", ""}, {"b", "x"}}).ToString(), R"({"b":"x"})");
   EXPECT_TRUE(DictionnaryExtensions::ConvertToJSON(std::optional<Texts>()) == nullptr);
+}
+
+TEST(JSONExtensions, ATextureTravelsAsAnImageOfItsOwnSize) {
+  engine::Picture picture(3, 2, {10, 20, 30, 40});
+  picture.At(2, 0) = {255, 0, 0, 255};
+  JSONObject json = Object(ConvertToJSON(engine::Texture(picture)).ToString());
+  EXPECT_EQ(json["width"].ToInt(), 3);
+  EXPECT_EQ(json["height"].ToInt(), 2);
+  json.Set("width", INT32_MAX);
+  EXPECT_TRUE(ConvertToTexture2D(json)->Pixels() == picture);
+  EXPECT_EQ(ConvertToTexture2D({{"texture", "YW50cw=="}}), nullptr);
+  EXPECT_THROW(ConvertToTexture2D({{"texture", "not Base64!"}}), std::invalid_argument);
 }
 
 }  // namespace
