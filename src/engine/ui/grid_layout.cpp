@@ -31,7 +31,7 @@ void GridLayout::Rebuild() {
   const Vec2 pitch = _cellSize + _spacing;
   const Vec2 extent = Vec2(columns, rows) * pitch - _spacing;
 
-  const Vec2 anchor = ShareOf(_align);
+  const Vec2 anchor = _align.share;
   for (int index = 0; index < count; ++index) {
     RectTransform& cell = *cells[index];
     const Vec2 corner = Vec2(index % columns, rows - 1 - index / columns) * pitch - extent * anchor;

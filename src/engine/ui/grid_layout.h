@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "engine/ui/alignment.h"
 #include "engine/ui/widget.h"
@@ -48,7 +49,7 @@ private:
   Vec2 _spacing{0};
   GridConstraint _constraint = GridConstraint::Flexible;
   int _constraintCount = 2;
-  Alignment _align = Alignment::Center;
+  Alignment _align;
 };
 
 }  // namespace engine

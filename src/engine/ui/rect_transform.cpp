@@ -22,15 +22,13 @@ constexpr Span Spans[] = {
     {"rightStretch", {1, 0}, {1, 1}},
 };
 
-Vec2 ReadShare(const Data& place) { return place.IsText() ? ShareOf(place.As<Alignment>()) : place.As<Vec2>(); }
-
 Rect Between(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
 
 }  // namespace
 
 void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
   type.Custom("anchor", &RectTransform::ReadAnchor)
-      .Custom("pivot", [](RectTransform& rect, const Data& pivot) { rect._pivot = ReadShare(pivot); })
+      .Custom("pivot", [](RectTransform& rect, const Data& pivot) { rect._pivot = pivot.As<Alignment>().share; })
       .Custom("margin", [](RectTransform& rect, const Data& margin) { rect._margin = margin.As<Vec4>(); })
       .Property("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
       .Property("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
@@ -50,7 +48,7 @@ void RectTransform::ReadAnchor(const Data& anchor) {
     _anchorMin = {shares.x, shares.y};
     _anchorMax = {shares.z, shares.w};
   } else {
-    _anchorMin = _anchorMax = ReadShare(anchor);
+    _anchorMin = _anchorMax = anchor.As<Alignment>().share;
   }
 }
 

@@ -6,7 +6,6 @@
 namespace engine {
 namespace {
 
-constexpr int FirstSide = 1024;
 constexpr int LargestSide = 4096;
 
 /// The picture with its outermost pixels repeated once, so that filtering at its edge does not reach a neighbour.
@@ -23,7 +22,7 @@ Picture Framed(const Picture& picture) {
 
 }  // namespace
 
-void Atlas::Restart() { Reset(FirstSide); }
+void Atlas::Restart(float canvasScale) { Reset(canvasScale < 0.6f ? 1024 : 2048); }
 
 bool Atlas::MakeRoom() {
   if (!_ranFull) return false;

@@ -35,7 +35,7 @@ public:
     Rect area;
   };
 
-  Atlas() { Restart(); }
+  Atlas() { Restart(0); }
 
   /// The picture under that key, from `makePatch` when there is none yet. Empty when there is no room.
   template <class MakePatch>
@@ -49,8 +49,8 @@ public:
   /// Changes when the entries handed out so far have become void.
   int Edition() const { return _edition; }
 
-  /// Empties it and takes it back to its first size.
-  void Restart();
+  /// Empties it, and gives it a size that is likely to hold an interface drawn at that scale.
+  void Restart(float canvasScale);
   /// When a picture has found no room, empties and enlarges it and answers true.
   bool MakeRoom();
 

@@ -22,8 +22,8 @@ float StepOf(float scale) { return std::exp2(std::ceil(std::log2(scale / 1.25f))
 void Painter::Paint(std::span<const ShownWidget> widgets, Frame& frame) {
   if (widgets.empty() && TextMesh::Live().empty()) return;
   Atlas& atlas = State<Atlas>();
-  const float earlierScale = std::exchange(_canvasScale, Canvas::ScaleFactor());
-  if (earlierScale != 0 && earlierScale != _canvasScale) atlas.Restart();
+  const float canvasScale = Canvas::ScaleFactor();
+  if (std::exchange(_canvasScale, canvasScale) != canvasScale) atlas.Restart(canvasScale);
 
   for (int attempt = 1;; ++attempt) {
     _overlay.Clear();

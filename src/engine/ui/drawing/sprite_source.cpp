@@ -28,6 +28,7 @@ Pixel MeanOf(const Picture& picture, Vec2 min, Vec2 max) {
 }
 
 Picture Shrunk(const Picture& picture, Rect area, Size2 size) {
+  if (Vec2(size) == area.Size()) return picture.Crop(area.x, area.y, size.x, size.y);
   Picture shrunk(size.x, size.y);
   const Vec2 step = area.Size() / Vec2(size);
   for (int y = 0; y < size.y; ++y) {

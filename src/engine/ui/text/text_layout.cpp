@@ -116,7 +116,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Color colo
     if (!style.fit || (extent.x <= room.x && extent.y <= room.y) || scale < SmallestScale) break;
   }
 
-  const Vec2 share = ShareOf(style.align);
+  const Vec2 share = style.align.share;
   const Vec2 anchor = area.Min() + area.Size() * share;
   const float top = ExtentOf(lines).y * (1 - share.y);
   for (const Line& line : lines) {

@@ -8,7 +8,7 @@ namespace engine {
 struct TextStyle {
   float size = 40;
   bool bold = false;
-  Alignment align = Alignment::Center;
+  Alignment align;
   /// Multiplies the distance between lines.
   float lineSpacing = 1;
   /// Breaks lines at the rectangle's edge: between words, and between Chinese characters.
