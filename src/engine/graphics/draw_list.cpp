@@ -69,8 +69,9 @@ void DrawList::AddQuad(Space space, const Texture& texture, const std::array<Ver
 
 void DrawList::Finish(Frame& frame) {
   frame.shadows = _shadows.Finish();
-  for (const auto& [key, instances] : _meshes.all) {
+  for (auto& [key, instances] : _meshes.all) {
     if (instances.empty()) continue;
+    if (key.mesh->IsBox() && !key.faded) _coveredBoxes.Remove(instances, key.mesh->GetBounds(), frame.eye);
     (key.faded ? frame.fadedMeshes : frame.solidMeshes).push_back({key.mesh, key.slot, instances});
   }
   // The ground has the most pixels to fill, and a renderer can do that while it works on the many small triangles.

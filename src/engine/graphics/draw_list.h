@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/graphics/covered_boxes.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/shadow_map.h"
@@ -63,6 +64,7 @@ private:
   const Frame* _frame = nullptr;
   Texture _softDot;
   ShadowMap _shadows;
+  CoveredBoxes _coveredBoxes;
   Buckets<MeshKey, MeshInstance> _meshes;
   Buckets<QuadKey, Vertex> _quads;
   /// The same for every batch of quads.

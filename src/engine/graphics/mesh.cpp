@@ -21,6 +21,16 @@ Bounds BoundsOf(const Geometry& geometry, bool onlyShadowCasters) {
   return least.x <= most.x ? Bounds{(least + most) / 2.0f, (most - least) / 2.0f} : Bounds{};
 }
 
+bool FillsBounds(const Geometry& geometry, const Bounds& bounds) {
+  const auto corner = [&](std::uint32_t index) { return geometry.vertices[index].position - bounds.center; };
+  float volume = 0;
+  for (const MeshTriangle& triangle : geometry.triangles) {
+    const auto [a, b, c] = triangle.corners;
+    volume += glm::dot(corner(a), glm::cross(corner(b), corner(c))) / 6;
+  }
+  return volume > 7.999f * bounds.halfSize.x * bounds.halfSize.y * bounds.halfSize.z;
+}
+
 }  // namespace
 
 void Mesh::Describe(TypeBuilder<Mesh>& type) {
@@ -43,6 +53,7 @@ void Mesh::SetGeometry(Geometry geometry) {
     _slots.back().indexCount += triangle.corners.size();
     _indices.insert(_indices.end(), triangle.corners.begin(), triangle.corners.end());
   }
+  _isBox = _geometry.triangles.size() == 12 && _slots.size() == 1 && FillsBounds(_geometry, _bounds);
 }
 
 }  // namespace engine

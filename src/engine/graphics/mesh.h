@@ -66,6 +66,8 @@ public:
   std::span<const std::uint32_t> Indices() const { return _indices; }
   std::span<const Slot> Slots() const { return _slots; }
   const Bounds& GetBounds() const { return _bounds; }
+  /// Whether it is a plain box of one material, which fills its bounds.
+  bool IsBox() const { return _isBox; }
 
   ShadowKind Shadow() const { return _shadow; }
   /// Of the triangles that cast a shadow.
@@ -83,6 +85,7 @@ private:
   std::vector<Slot> _slots;
   Bounds _bounds;
   Bounds _shadowBounds;
+  bool _isBox = false;
   ShadowKind _shadow = ShadowKind::Blob;
 };
 

@@ -9,7 +9,7 @@ namespace {
 constexpr int Side = 512;
 /// The border stays clear, also after softening, because the renderer stretches it over the ground beyond.
 constexpr int Margin = 5;
-constexpr std::uint8_t OutlineShade = 225;
+constexpr std::uint8_t FullShade = 225;
 constexpr float BlobStrength = 0.85f;
 /// How far a blob's soft edge reaches beyond its mesh, as a factor and as a distance.
 constexpr float BlobSpread = 1.4f;
@@ -35,7 +35,7 @@ void FillIfSunlit(std::vector<std::uint8_t>& cells, Vec2 a, Vec2 b, Vec2 c) {
     for (int x = columns.first; x <= columns.last; ++x) {
       const Vec2 cell = Vec2(x, y) + 0.5f;
       if (Cross(b - a, cell - a) <= 0 && Cross(c - b, cell - b) <= 0 && Cross(a - c, cell - c) <= 0) {
-        cells[y * Side + x] = OutlineShade;
+        cells[y * Side + x] = FullShade;
       }
     }
   }
@@ -129,6 +129,15 @@ void ShadowMap::Paint(const Blob& blob) {
   const Vec2 reach(std::sqrt(blob.xx), std::sqrt(blob.yy));
   const Span columns(blob.center.x - reach.x, blob.center.x + reach.x);
   const Span rows(blob.center.y - reach.y, blob.center.y + reach.y);
+  if (columns.last < columns.first || rows.last < rows.first) return;
+  // Under a pile, most blobs fall where the shadow is whole already.
+  const auto isFull = [&](int x, int y) { return _cells[y * Side + x] == FullShade; };
+  const int middleX = (columns.first + columns.last) / 2, middleY = (rows.first + rows.last) / 2;
+  if (isFull(middleX, middleY) && isFull(columns.first, middleY) && isFull(columns.last, middleY) &&
+      isFull(middleX, rows.first) && isFull(middleX, rows.last)) {
+    return;
+  }
+
   const float inverse = 1 / (blob.xx * blob.yy - blob.xy * blob.xy);
   const float xx = blob.yy * inverse, xy = -2 * blob.xy * inverse, yy = blob.xx * inverse;
 
@@ -136,11 +145,11 @@ void ShadowMap::Paint(const Blob& blob) {
     std::uint8_t* row = &_cells[y * Side];
     const float dy = static_cast<float>(y) + 0.5f - blob.center.y;
     for (int x = columns.first; x <= columns.last; ++x) {
-      if (row[x] > OutlineShade) continue;
+      if (row[x] == FullShade) continue;
       const float dx = static_cast<float>(x) + 0.5f - blob.center.x;
       const float depth = std::max(1 - (xx * dx * dx + xy * dx * dy + yy * dy * dy), 0.0f);
       const float shade = blob.strength * depth * depth * (3 - 2 * depth);
-      row[x] += static_cast<std::uint8_t>(shade * static_cast<float>(OutlineShade + 8 - row[x]));
+      row[x] = std::min<int>(row[x] + static_cast<int>(shade * static_cast<float>(255 - row[x])), FullShade);
     }
   }
 }

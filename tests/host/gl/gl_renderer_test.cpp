@@ -1,6 +1,7 @@
 #include "host/gl/gl_renderer.h"
 
 #include "engine/assets/resources.h"
+#include "engine/core/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -108,6 +109,40 @@ TEST_F(Rendering, ShadowsFallAwayFromTheSunAndFollowTheirCaster) {
     caster.SetPosition({4, -6, 5});
     EXPECT_EQ(Seen({4, 0, 5}), White) << "nothing underground casts a shadow";
     caster.SetActive(false);
+  }
+}
+
+TEST_F(Rendering, LeavingOutCoveredBoxesDoesNotChangeThePicture) {
+  SceneObject& stack = Show(R"({"shape": "box", "size": 0.1})");
+  const auto box = stack.Require<MeshRenderer>().GetMesh();
+  RandomGenerator random(3);
+  std::vector<MeshRenderer*> boxes;
+  for (int column = 0; column < 64; ++column) {
+    for (int y = 0, height = 0; y < 8; y += height) {
+      height = random.Range(1, 4);
+      if (random.Next(12) == 0) continue;
+      SceneObject& object = SceneObject::Create("Box", &stack);
+      object.SetLocalPosition({column % 8 - 4, y + height / 2.0f, column / 8 - 4});
+      object.SetLocalScale(Vec3(1, height, 1) * (random.Next(12) == 0 ? 7.0f : 10.0f));
+      boxes.push_back(&object.Add<MeshRenderer>());
+      boxes.back()->SetTint({random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), 0});
+    }
+  }
+  // The same triangles, but in a slot that keeps the mesh from counting as a box.
+  const auto twin = Show(R"({"shape": "box", "size": 0.1, "slot": 1})").Require<MeshRenderer>().GetMesh();
+
+  for (const Vec3 turn : {Vec3(0), Vec3(50, 30, 0), Vec3(200, 110, 40)}) {
+    stack.SetLocalEulerAngles(turn);
+    for (MeshRenderer* one : boxes) one->SetMesh(twin);
+    const Picture whole = Graphics::Screenshot();
+    for (MeshRenderer* one : boxes) one->SetMesh(box);
+    const Picture culled = Graphics::Screenshot();
+
+    EXPECT_LT(Graphics::Compose().solidMeshes.at(0).instances.size(), boxes.size() * 3 / 4);
+    // One sample of a pixel's four can slip through the seam between two boxes.
+    EXPECT_TRUE(std::ranges::equal(whole.Pixels(), culled.Pixels(), [](Pixel a, Pixel b) {
+      return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 64;
+    }));
   }
 }
 
