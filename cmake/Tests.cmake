@@ -28,6 +28,17 @@ add_executable(thread_tests EXCLUDE_FROM_ALL ${thread_sources} src/host/simulate
 target_compile_definitions(thread_tests PRIVATE SETTINGS_FILE="${CMAKE_SOURCE_DIR}/assets/settings.json")
 target_link_libraries(thread_tests PRIVATE data GTest::gtest_main)
 
+add_test(NAME content COMMAND content_check)
+
+# Each script is a test. Those in tests/play/long/ are too slow for the sanitizers.
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/play/*.play)
+foreach(script IN LISTS scripts)
+  add_test(NAME ${script} COMMAND playtest ${CMAKE_SOURCE_DIR}/tests/${script})
+  if(script MATCHES "^play/long/")
+    set_tests_properties(${script} PROPERTIES LABELS long)
+  endif()
+endforeach()
+
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 if(bench_sources)
   add_executable(bench ${bench_sources})

@@ -1,7 +1,6 @@
 #include "support/test_run.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/state.h"
@@ -25,17 +24,8 @@ SceneObject* FindAmong(const std::vector<SceneObject*>& objects, std::string_vie
 
 }  // namespace
 
-TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "pellmoor-XXXXXX") {
-  if (!mkdtemp(_path.data())) throw std::runtime_error("Cannot make " + _path);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  fs::remove_all(_path, ignored);
-}
-
 void TemporaryFolder::Write(const std::string& file, std::string_view bytes) const {
-  const fs::path path = fs::path(_path) / file;
+  const fs::path path = fs::path(Path()) / file;
   fs::create_directories(path.parent_path());
   WriteWholeFile(path, bytes);
 }

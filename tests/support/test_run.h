@@ -12,22 +12,13 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/scenes.h"
+#include "host/scratch_folder.h"
 #include "host/simulated_device.h"
 
-/// A new, empty folder that is removed with all that is in it.
-class TemporaryFolder {
-public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  const std::string& Path() const { return _path; }
+/// A scratch folder that a test fills.
+struct TemporaryFolder : host::ScratchFolder {
   /// Writes a file below it, making the folders on the way.
   void Write(const std::string& file, std::string_view bytes) const;
-
-private:
-  std::string _path;
 };
 
 /// Preferences that outlive a restart but not the test.

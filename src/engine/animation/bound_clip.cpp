@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/assets/type_registry.h"
-#include "engine/core/words.h"
+#include "engine/scene/object_search.h"
 
 namespace engine {
 namespace {
@@ -15,31 +15,13 @@ using Mode = AnimationClip::Track::Mode;
 /// The angles that mean the same as `angles` and lie nearest to `goal`.
 Vec4 NearestTurn(Vec4 angles, Vec4 goal) { return angles + glm::round((goal - angles) / 360.0f) * 360.0f; }
 
-SceneObject& FindNearestBelow(SceneObject& top, std::string_view name, const Data& place) {
-  for (std::vector<SceneObject*> level = top.Children(); !level.empty();) {
-    const auto named = [name](const SceneObject* object) { return object->Name() == name; };
-    if (std::ranges::count_if(level, named) > 1) {
-      place.Fail(fmt::format("several objects below \"{}\" are called \"{}\"", top.Name(), name));
-    }
-    if (const auto found = std::ranges::find_if(level, named); found != level.end()) return **found;
-
-    std::vector<SceneObject*> next;
-    for (const SceneObject* object : level)
-      next.insert(next.end(), object->Children().begin(), object->Children().end());
-    level = std::move(next);
-  }
-  place.Fail(fmt::format("no object below \"{}\" is called \"{}\"", top.Name(), name));
-}
-
 Entity& FindTarget(const AnimationClip::Track& track, SceneObject& owner) {
-  SceneObject* object = &owner;
-  for (const std::string_view name : Words(track.object, '/')) {
-    if (name != ".") object = &FindNearestBelow(*object, name, track.source);
-  }
+  const bool isOwn = track.object.empty() || track.object == ".";
+  SceneObject* object = isOwn ? &owner : &FindPathBelow(owner, track.object, track.source);
   if (track.component.empty() || track.component == "SceneObject") return *object;
 
   const TypeInfo* type = Types().Find(track.component);
-  if (!type) track.source.Fail(fmt::format("unknown type \"{}\"", track.component));
+  if (!type) track.source.Fail(fmt::format("there is no type \"{}\"", track.component));
   for (const auto& component : object->Components()) {
     if (component->Type().IsA(*type)) return *component;
   }
