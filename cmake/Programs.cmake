@@ -6,7 +6,13 @@ function(add_program name folder)
   add_dependencies(${name} content)
 endfunction()
 
+add_program(pellmoor src/app)
 add_program(content_check tools/content_check)
 add_program(playtest tools/playtest nlohmann_json::nlohmann_json)
 target_include_directories(playtest PRIVATE tools)
 
+# The installed game finds its content from where its program is, so the whole prefix can be moved.
+install(TARGETS pellmoor DESTINATION bin)
+install(DIRECTORY assets ${GENERATED} DESTINATION share/pellmoor PATTERN *.svg EXCLUDE)
+install(FILES src/app/pellmoor.desktop DESTINATION share/applications)
+install(FILES assets/icons/app.svg DESTINATION share/icons/hicolor/scalable/apps RENAME pellmoor.svg)

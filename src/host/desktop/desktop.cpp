@@ -1,0 +1,76 @@
+#include "host/desktop/desktop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/assets/resources.h"
+#include "engine/core/runtime.h"
+#include "host/assembly.h"
+#include "host/desktop/desktop_device.h"
+#include "host/desktop/desktop_speaker.h"
+#include "host/desktop/window.h"
+#include "host/desktop/window_events.h"
+#include "host/gl/gl_renderer.h"
+
+using namespace engine;
+
+namespace host {
+namespace {
+
+/// Keeps frames to a rate by sleeping. A late frame is not made up for.
+class FramePacer {
+public:
+  /// Sleeps until the next frame is due, and gives the seconds since the one before.
+  double Wait(int framesPerSecond) {
+    const auto period = Clock::duration(std::chrono::seconds(1)) / (framesPerSecond > 0 ? framesPerSecond : 60);
+    const Clock::time_point previous = _due;
+    _due = std::max(_due + period, Clock::now());
+    std::this_thread::sleep_until(_due);
+    // By the schedule rather than by the waking, whose jitter would show in every movement.
+    return std::chrono::duration<double>(_due - previous).count();
+  }
+
+private:
+  using Clock = std::chrono::steady_clock;
+
+  Clock::time_point _due = Clock::now();
+};
+
+Host AssembleAround(const Window& window) {
+  Host parts;
+  parts.dataFolder = DesktopDevice::DataFolder();
+  parts.device = std::make_shared<DesktopDevice>(window);
+  parts.renderer = std::make_shared<GlRenderer>(window.Handle(), GlRenderer::Options{});
+  parts.speaker = OpenSpeaker();
+  return Assemble(std::move(parts));
+}
+
+void ShowIcon(Window& window) {
+  constexpr std::string_view File = "icons/app.png";
+  const std::string bytes = Resources::ReadFile(File).value_or("");
+  const auto icon = Picture::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  if (!icon) return Log::Error(std::string(File) + ": the picture does not load");
+  window.SetIcon(*icon);
+}
+
+}  // namespace
+
+void PlayOnDesktop(const std::vector<Module>& modules) {
+  Window window;
+  Runtime runtime(AssembleAround(window), modules);
+  ShowIcon(window);
+  runtime.Launch();
+
+  WindowEvents events(window, runtime);
+  for (FramePacer pacer; !runtime.QuitRequested();) {
+    const double seconds = pacer.Wait(runtime.TargetFrameRate());
+    events.Deliver();
+    runtime.Step(seconds);
+    if (!runtime.Platform().renderer->IsShowing()) continue;
+    window.SetVerticalSyncCount(runtime.VerticalSyncCount());
+    runtime.Draw();
+  }
+}
+
+}  // namespace host
