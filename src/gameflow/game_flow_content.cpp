@@ -1,7 +1,5 @@
 // How scene data sets GameFlow up and calls it.
 
-#include <fmt/core.h>
-
 #include "engine/assets/type_builder.h"
 #include "gameflow/game_flow.h"
 
@@ -13,11 +11,7 @@ using enum GameFlowParameterType;
 
 template <GameFlowParameterType Expected>
 void CheckParameter(GameFlow& flow, std::span<const Data> arguments) {
-  if (arguments.empty()) return;
-  const Data& name = arguments[0];
-  if (flow.RequireGraph(name).RequireParameter(name).Type() != Expected) {
-    name.Fail(fmt::format("\"{}\" is no {}", name.Text(), EnumNames(Expected)[static_cast<size_t>(Expected)]));
-  }
+  if (!arguments.empty()) flow.RequireGraph(arguments[0]).RequireParameter(arguments[0], Expected);
 }
 
 void CheckState(GameFlow& flow, std::span<const Data> arguments) {

@@ -69,6 +69,14 @@ const GameFlowParameter& GameFlowGraph::RequireParameter(const Data& name) const
   return *parameter;
 }
 
+const GameFlowParameter& GameFlowGraph::RequireParameter(const Data& name, GameFlowParameterType type) const {
+  const GameFlowParameter& parameter = RequireParameter(name);
+  if (parameter.Type() != type) {
+    name.Fail(fmt::format("\"{}\" is no {}", name.Text(), EnumNames(type).at(static_cast<size_t>(type))));
+  }
+  return parameter;
+}
+
 void GameFlowGraph::OnLoaded(const Data& data) {
   for (const Data& state : data["states"].Members()) {
     for (const Data& transition : state.Items()) ReadTransition(*FindState(state.Key()), transition);

@@ -39,6 +39,8 @@ public:
   const std::vector<GameFlowParameter>& Parameters() const { return _parameters; }
   /// The parameter that a text in a content file names. Fails, naming the place, when there is none.
   const GameFlowParameter& RequireParameter(const engine::Data& name) const;
+  /// Also fails when it is of another type.
+  const GameFlowParameter& RequireParameter(const engine::Data& name, GameFlowParameterType type) const;
 
 private:
   void OnLoaded(const engine::Data& data) override;
