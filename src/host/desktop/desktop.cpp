@@ -6,6 +6,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/settings.h"
 #include "host/assembly.h"
 #include "host/desktop/desktop_device.h"
 #include "host/desktop/desktop_speaker.h"
@@ -41,9 +42,11 @@ Host AssembleAround(const Window& window) {
   Host parts;
   parts.dataFolder = DesktopDevice::DataFolder();
   parts.device = std::make_shared<DesktopDevice>(window);
-  parts.renderer = std::make_shared<GlRenderer>(window.Handle(), GlRenderer::Options{});
   parts.speaker = OpenSpeaker();
-  return Assemble(std::move(parts));
+  Host host = Assemble(std::move(parts));
+  const GlRenderer::Options options{.smoothEdges = host.settings->Get<bool>("graphics.smoothEdges")};
+  host.renderer = std::make_shared<GlRenderer>(window.Handle(), options);
+  return host;
 }
 
 void ShowIcon(Window& window) {
