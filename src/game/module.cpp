@@ -1,9 +1,19 @@
 #include "game/module.h"
 
-#include "engine/assets/type_registry.h"
+#include "game/types.h"
 
 namespace modules {
 
-void RegisterGameTypes(engine::TypeRegistry& /*types*/) {}
+void RegisterGameTypes(engine::TypeRegistry& types) {
+  Pellmoor::RegisterBiomeTypes(types);
+  Pellmoor::RegisterColonyTypes(types);
+  Pellmoor::RegisterEconomyTypes(types);
+  Pellmoor::RegisterGameAnalyticsTypes(types);
+  Pellmoor::RegisterOfferTypes(types);
+  Pellmoor::RegisterPanelTypes(types);
+  Pellmoor::RegisterStageTypes(types);
+  Pellmoor::RegisterStartupTypes(types);
+  Pellmoor::RegisterValueTypes(types);
+}
 
 }  // namespace modules

@@ -59,6 +59,8 @@ public:
   void SetIsPayable(bool isPayable);
   bool IsUnlocked() const { return _isUnlocked; }
   void SetIsUnlocked(bool isUnlocked);
+  /// What the save says, which can be asked before Init.
+  bool IsSavedAsUnlocked() const;
   bool IsComplete() const { return _isComplete; }
   void SetIsComplete(bool isComplete);
 

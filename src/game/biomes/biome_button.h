@@ -34,7 +34,7 @@ public:
 
   void SetIcon(std::shared_ptr<engine::Sprite> icon);
   void SetIncome(bool active);
-  void SetTextAmount(std::string text);
+  void SetTextAmount(std::string_view text);
 
   engine::Event<> OnClick;
 

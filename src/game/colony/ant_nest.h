@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "game/colony/unclaimed_pieces.h"
+#include "game/economy/upgrade_type.h"
 
 namespace engine {
 class ParticleSystem;
@@ -110,6 +111,7 @@ private:
   void Enlist(Ant& ant);
   void SetAntCount(int count);
   void CountAsEaten(int count);
+  void RecordLevel(UpgradeType type);
   void LandSquadAnt(engine::Vec3 position);
 
   std::shared_ptr<engine::Template> _ant;

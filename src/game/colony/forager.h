@@ -44,6 +44,8 @@ public:
   bool IsUp = false;
 
 protected:
+  static constexpr float CarriedScale = 0.9f;
+
   /// The ground that it covers in a second on its way to the food and back.
   virtual float WalkingSpeed() const { return _goBackSpeedPercent * _speed; }
   virtual int Capacity() const = 0;

@@ -22,7 +22,7 @@ public:
   bool IsBonused() const { return _isBonused; }
   void SetIsBonused(bool isBonused);
   void SetCoolDownFill(float amount);
-  void SetText(std::string text);
+  void SetText(std::string_view text);
 
 private:
   engine::Ref<engine::ParticleSystem> _particleDollar;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/scenes.h"
+#include "game/common/registered.h"
 
 namespace engine {
 class Animator;
@@ -15,7 +16,7 @@ class AntNest;
 
 /// Loads stage scenes and serves their food. Two containers take turns, so that the old food can leave while the new
 /// one arrives; their animators have the bool "Spawn" and the trigger "QuickSpawn".
-class StageSpawner final : public engine::Component {
+class StageSpawner final : public engine::Component, public Registered<StageSpawner> {
 public:
   static void Describe(engine::TypeBuilder<StageSpawner>& type);
 
@@ -63,6 +64,11 @@ private:
 
   engine::Ref<Ascend::AscendManager> _ascendManager;
   engine::Ref<AntNest> _antNest;
+  engine::Ref<engine::SceneObject> _objectContainer1;
+  engine::Ref<engine::SceneObject> _objectContainer2;
+  engine::Ref<engine::Animator> _objectContainer1Animator;
+  engine::Ref<engine::Animator> _objectContainer2Animator;
+
   /// The next food goes into the first; then they swap.
   Container _next;
   Container _previous;
@@ -78,12 +84,7 @@ class AnimEventSpawnStage final : public engine::Component {
 public:
   static void Describe(engine::TypeBuilder<AnimEventSpawnStage>& type);
 
-  void SpawnStage() { _stageSpawner->SpawnCurrentStage(false); }
-
-private:
-  void OnStart() override { _stageSpawner = engine::Scenes::Find<StageSpawner>(); }
-
-  engine::Ref<StageSpawner> _stageSpawner;
+  void SpawnStage() { StageSpawner::Instance()->SpawnCurrentStage(false); }
 };
 
 }  // namespace Pellmoor

@@ -1,0 +1,184 @@
+#include "game/economy/time_controller.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <numeric>
+
+#include "analytics/analytics_center.h"
+#include "data/cache/data_cache.h"
+#include "data/save/data_save.h"
+#include "engine/animation/animator.h"
+#include "engine/assets/type_builder.h"
+#include "engine/ui/text.h"
+#include "framework/time/time_manipulation.h"
+#include "game/biomes/ascend_manager.h"
+#include "game/colony/ant_nest.h"
+#include "game/common/saved_number.h"
+#include "game/economy/idle_ascend_data.h"
+#include "game/economy/idle_upgrade_data.h"
+#include "game/economy/wallet_bonus.h"
+#include "game/panels/ads_name.h"
+#include "game/panels/origin_ads_rect.h"
+
+namespace Pellmoor {
+
+using namespace engine;
+using namespace Balancing;
+using namespace Tovrin;
+using BigIntegerExtensions::ShortString;
+using Services::ExternalServices::Analytics::AnalyticsCenter;
+
+namespace {
+
+constexpr std::string_view TimeStampKey = "TimeStamp";
+constexpr std::string_view PlayTimeKey = "NbSecondPlayed";
+constexpr std::string_view LastUnlockKey = "PreviousTimeAscend";
+
+constexpr AnimatorName Displayed{"Displayed"};
+
+/// A colony that nobody watches is paid as if each worker took this long for a trip.
+constexpr int SecondsPerTrip = 25;
+constexpr double MinSecondsAway = 120;
+constexpr int MinEarnings = 5;
+constexpr int RewardFactor = 3;
+constexpr float TimeScaleUnderPanel = 0.001f;
+
+}  // namespace
+
+void TimeController::Describe(TypeBuilder<TimeController>& type) {
+  type.Field("_wbHoursMax", &TimeController::_wbHoursMax)
+      .Field("_wbCoef", &TimeController::_wbCoef)
+      .Field("_wbAnimator", &TimeController::_wbAnimator)
+      .Field("_ascendManager", &TimeController::_ascendManager)
+      .Field("_wallet", &TimeController::_wallet)
+      .Field("_textWbEarnings", &TimeController::_textWbEarnings)
+      .Field("_textWbEarningsX3", &TimeController::_textWbEarningsX3)
+      .Field("_textGain", &TimeController::_textGain)
+      .Field("_dollarFxAnimator", &TimeController::_dollarFxAnimator)
+      .Operation("CollectWelcomebackEarnings", &TimeController::CollectWelcomebackEarnings)
+      .Operation("WelcomebackRewardedWatched", &TimeController::WelcomebackRewardedWatched)
+      .Operation("WatchRewarded", &TimeController::WatchRewarded);
+}
+
+void TimeController::TimeControllerStart() {
+  Init();
+  _timer = Time::Now();
+  _ascendManager->OnUnlockAscend.Add(this, &TimeController::UnlockAscend);
+  for (int id = 0; id <= _ascendManager->LastAscendUnlockId(); ++id) {
+    _colonyGainPerSeconds.push_back(CalculMoneyPerSecondByColonyId(id));
+  }
+  _nbSecondPlaying = LoadSeconds(PlayTimeKey);
+  _hasStarted = true;
+  StartRoutine(WelcomebackSoon());
+}
+
+void TimeController::OnFrame() {
+  if (!_hasStarted || Time::Now() < _timer + 1) return;
+  _timer = Time::Now();
+  ++_nbSecondPlaying;
+  if (_ascendManager->LastAscendUnlockId() >= 1) {
+    _wallet->AddMoney(GetMoneyPerSecondExceptColonyId(_ascendManager->CurrentAscendId()));
+  }
+}
+
+BigInteger TimeController::CalculMoneyPerSecondByColonyId(int id) const {
+  const BigInteger piecesPerTrip = IdleUpgradeData::Strength().GetCurrentPiecesCountFromAscendId(id);
+  return piecesPerTrip * IdleUpgradeData::Workers().GetCurrentValueFromAscendId(id) * AntNest::MoneyPerPiece *
+         IdleAscendData::GetIncomeMultiplierFromAscendId(id) / SecondsPerTrip;
+}
+
+BigInteger TimeController::GetMoneyPerSecondExceptColonyId(int /*id*/) const {
+  return GetGlobalMoneyPerSecond() - GetMoneyPerSecondByColonyId(_ascendManager->CurrentAscendId());
+}
+
+BigInteger TimeController::GetGlobalMoneyPerSecond() const {
+  return std::accumulate(_colonyGainPerSeconds.begin(), _colonyGainPerSeconds.end(), BigInteger());
+}
+
+void TimeController::UpdateCurrentAscendGainPerSeconds() {
+  UpdateGainPerSecondsByColonyId(_ascendManager->CurrentAscendId());
+}
+
+void TimeController::UpdateGainPerSecondsByColonyId(int id) {
+  try {
+    _colonyGainPerSeconds.at(id) = CalculMoneyPerSecondByColonyId(id);
+  } catch (const std::out_of_range& error) {
+    Log::Error(fmt::format("{} === VexTag  UpdateGainPerSecondsByColonyId ArgumentOutOfRangeException ==  {}", id,
+                           error.what()));
+    throw;
+  }
+}
+
+void TimeController::UnlockAscend() {
+  _colonyGainPerSeconds.push_back(CalculMoneyPerSecondByColonyId(_ascendManager->LastAscendUnlockId()));
+  ReportUnlock();
+}
+
+void TimeController::ReportUnlock() const {
+  const Ascend::Ascend& left = _ascendManager->GetAscendFromId(_ascendManager->LastAscendUnlockId() - 1);
+  const float sinceLastUnlock = _nbSecondPlaying - LoadSeconds(LastUnlockKey);
+  DataSave::Set(LastUnlockKey, _nbSecondPlaying);
+  AnalyticsCenter::SendGamePlayEvent("unlock ascend", 1,
+                                     {{"nb stage", left.StageId()},
+                                      {"time passed", sinceLastUnlock},
+                                      {"time total passed", _nbSecondPlaying},
+                                      {"speed upgrade", left.UpgradeSpeedLevel()},
+                                      {"ant upgrade", left.UpgradeWorkersLevel()},
+                                      {"strength upgrade", left.UpgradeStrengthLevel()}});
+}
+
+Routine TimeController::WelcomebackSoon() {
+  co_await RealSeconds(1);
+  Welcomeback();
+}
+
+void TimeController::Welcomeback() {
+  const double lastSeen = DataSave::GetOrDefault(TimeStampKey, 0.0);
+  _hasReadTimeStamp = true;
+  const double secondsAway = (DataCache::GetTimeStamp() - lastSeen) / 1000;
+  if (!(lastSeen > 1 && secondsAway >= MinSecondsAway)) return;
+
+  _welcomeBackEarnings = EarningsFor(secondsAway);
+  _textWbEarnings->SetText(ShortString(_welcomeBackEarnings));
+  _textWbEarningsX3->SetText(ShortString(_welcomeBackEarnings * RewardFactor));
+  _wbAnimator->SetBool(Displayed, true);
+  isShowWelcomeback = true;
+  TimeManipulation::SetTimeScale(TimeScaleUnderPanel);
+  OriginAdsRect::Instance()->ShowAds(AdsName::load_msg);
+}
+
+BigInteger TimeController::EarningsFor(double secondsAway) const {
+  const int paidSeconds = static_cast<int>(std::min(secondsAway, _wbHoursMax * 3600.0));
+  const int thousandths = static_cast<int>(_wbCoef * 1000.f);
+  return std::max<BigInteger>(GetGlobalMoneyPerSecond() * paidSeconds * thousandths / 1000, MinEarnings);
+}
+
+void TimeController::WelcomebackRewardedWatched() {
+  _welcomeBackEarnings *= RewardFactor;
+  CollectWelcomebackEarnings();
+}
+
+void TimeController::CollectWelcomebackEarnings() {
+  if (std::exchange(_wbWatched, true)) return;
+  _wallet->AddMoney(_welcomeBackEarnings);
+  // Saved with the money, or a run that is killed would be paid for the same hours again.
+  SaveTimeStamp();
+
+  TimeManipulation::SetTimeScale(1);
+  _wbAnimator->SetBool(Displayed, false);
+  isShowWelcomeback = false;
+  OriginAdsRect::Instance()->HideAds(AdsName::load_msg);
+  ShowGain(*_dollarFxAnimator, *_textGain, _welcomeBackEarnings);
+}
+
+void TimeController::OnQuit() {
+  SaveTimeStamp();
+  if (_hasStarted) DataSave::Set(PlayTimeKey, _nbSecondPlaying);
+}
+
+void TimeController::SaveTimeStamp() const {
+  if (_hasReadTimeStamp) DataSave::Set(TimeStampKey, DataCache::GetTimeStamp());
+}
+
+}  // namespace Pellmoor
