@@ -5,18 +5,13 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "support/test_run.h"
+#include "support/screen.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, White{255, 255, 255, 255};
-
-MATCHER_P(IsAbout, expected, "") {
-  *result_listener << "which is " << +arg.r << " " << +arg.g << " " << +arg.b << " " << +arg.a;
-  return glm::distance(ToColor(arg).ToVec4(), ToColor(expected).ToVec4()) < 0.02f;
-}
 
 struct FixedEffect : ImageEffect {
   const Material* OnRenderImage() override { return &*material; }
