@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/assets/type_registry.h"
 #include "engine/core/random.h"
 #include "engine/platform/input.h"
-#include "engine/scene/scenes.h"
-#include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 
 using namespace engine;
@@ -15,15 +12,7 @@ namespace playtest {
 namespace {
 
 bool ConfirmsExit(const SceneObject* object) {
-  for (const SceneObject* above = object; above; above = above->Parent()) {
-    for (const auto& component : above->Components()) {
-      const TypeInfo* type = Types().Find(typeid(*component));
-      if (!type || type->name != "ExitsPanel") continue;
-      const auto exitButton = std::any_cast<Ref<Button>>(type->FindField("btn_exit")->Get(*component));
-      return object->IsWithin(exitButton->Owner());
-    }
-  }
-  return false;
+  return object && (object->Name() == "ExitConfirm" || ConfirmsExit(object->Parent()));
 }
 
 /// Mostly on something that answers, since few random pixels do.
