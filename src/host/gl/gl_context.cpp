@@ -1,10 +1,13 @@
 #include "host/gl/gl_context.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace host {
 namespace {
@@ -20,6 +23,19 @@ void KeepFreedMemory() {
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
   mallopt(M_MMAP_THRESHOLD, 4 << 20);
 #endif
+}
+
+/// The driver's libraries are unloaded with the last context, and lose the tables that they allocated for the whole
+/// process: a leak each time OpenGL is started again.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> libraries;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &libraries);
+  for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -69,6 +85,7 @@ GlContext::GlContext(SDL_Window* window)
       _context(_window ? SDL_GL_CreateContext(_window) : nullptr, SDL_GL_DeleteContext) {
   if (!_context) throw NoOpenGl();
   KeepFreedMemory();
+  KeepLibrariesLoaded();
 }
 
 void GlContext::MakeCurrent() const { SDL_GL_MakeCurrent(_window, _context.get()); }
