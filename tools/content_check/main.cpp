@@ -1,4 +1,5 @@
 // Loads every asset, scene and template without bringing any to life, and names the file and place of each fault.
+// When that finds none, it starts the game and looks at every stage's food.
 // A folder given as the argument is checked too, and its files hide the game's own.
 
 #include <fmt/core.h>
@@ -14,6 +15,7 @@
 #include "host/assembly.h"
 #include "host/scratch_folder.h"
 #include "host/simulated_device.h"
+#include "stage_check.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -30,6 +32,7 @@ public:
       if (file.ends_with(".json")) Try([&] { NoteUses(Resources::RequireDocument(PathOf(file)).Root()); });
     }
     for (const std::string& file : files) Try([&] { Check(file); });
+    if (_faults.empty()) Try([&] { CheckStages(files); });
     fmt::print("Checked {} files: {} faults\n", files.size(), _faults.size());
     return static_cast<int>(_faults.size());
   }
@@ -67,6 +70,13 @@ private:
       BuildAndDiscard([&](SceneBuilder& builder) { builder.BuildScene(root); });
     } else if (path.starts_with("templates/") && StandsAlone(path)) {
       BuildAndDiscard([&](SceneBuilder& builder) { builder.Build(root); });
+    }
+  }
+
+  void CheckStages(const std::vector<std::string>& files) {
+    const StageCheck stages;
+    for (const std::string& file : files) {
+      if (file.starts_with("scenes/stages/")) Try([&] { stages.Check(PathOf(file).substr(sizeof "scenes")); });
     }
   }
 
@@ -108,7 +118,7 @@ int main(int argumentCount, char** arguments) {
     parts.dataFolder = dataFolder.Path();
     parts.assetRoots.assign(arguments + 1, arguments + argumentCount);
     parts.device = std::make_shared<host::SimulatedDevice>();
-    const Runtime runtime(host::Assemble(std::move(parts)), modules::All());
+    Runtime runtime(host::Assemble(std::move(parts)), modules::All());
     return ContentCheck().Run() + Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -2,6 +2,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "game/colony/ant.h"
+#include "game/colony/ant_gait.h"
 #include "game/colony/ant_nest.h"
 #include "game/colony/hole_fx_controller.h"
 #include "game/colony/squad_ant.h"
@@ -15,6 +16,7 @@ void RegisterColonyTypes(engine::TypeRegistry& types) {
   types.Add<Ant, Forager>("Ant");
   types.Add<SquadAnt, Forager>("SquadAnt");
   types.Add<AntAnimatorEvent>("AntAnimatorEvent");
+  types.Add<AntGait>("AntGait");
 }
 
 }  // namespace Pellmoor

@@ -23,6 +23,9 @@ class FoodPile final : public engine::Component {
 public:
   static void Describe(engine::TypeBuilder<FoodPile>& type);
 
+  /// False when some piece hangs in the air.
+  bool StandsFirm() const { return _heap && FoodHeap(*_heap).Settle().empty(); }
+
 private:
   struct Drop {
     engine::Ref<engine::SceneObject> piece;
