@@ -11,7 +11,6 @@
 #include "engine/scene/scenes.h"
 #include "game/stages/food_pile.h"
 #include "game/stages/food_stage.h"
-#include "game/stages/stage_spawner.h"
 
 using namespace engine;
 using namespace Pellmoor;
@@ -50,7 +49,7 @@ void StageCheck::Check(const std::string& scene) const {
   const char* fault = "it has no food";
   for (SceneObject* root : Scenes::Load(scene, LoadMode::Additive).Roots()) {
     if (!root->Get<FoodStage>()) continue;
-    root->SetPosition(root->Position() - StageSpawner::PreloadPositionOffset + _foodPlace);
+    root->SetPosition(_foodPlace);
     fault = FaultOf(*root);
   }
   if (fault) throw ContentError(fmt::format("scenes/{}.json: {}", scene, fault));
