@@ -9,6 +9,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   Pellmoor::RegisterColonyTypes(types);
   Pellmoor::RegisterEconomyTypes(types);
   Pellmoor::RegisterGameAnalyticsTypes(types);
+  Pellmoor::RegisterGuideTypes(types);
   Pellmoor::RegisterOfferTypes(types);
   Pellmoor::RegisterPanelTypes(types);
   Pellmoor::RegisterStageTypes(types);

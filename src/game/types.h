@@ -11,6 +11,7 @@ void RegisterBiomeTypes(engine::TypeRegistry& types);
 void RegisterColonyTypes(engine::TypeRegistry& types);
 void RegisterEconomyTypes(engine::TypeRegistry& types);
 void RegisterGameAnalyticsTypes(engine::TypeRegistry& types);
+void RegisterGuideTypes(engine::TypeRegistry& types);
 void RegisterOfferTypes(engine::TypeRegistry& types);
 void RegisterPanelTypes(engine::TypeRegistry& types);
 void RegisterStageTypes(engine::TypeRegistry& types);
