@@ -29,7 +29,7 @@ Routine WaitFor(float seconds) {
 }
 
 Routine WaitForFrames(int count) {
-  while (count-- > 0) co_await NextFrame();
+  for (; count > 0; --count) co_await NextFrame();
 }
 
 Routine WaitForCondition(std::function<bool()> condition, Ownership ownership) {
@@ -61,7 +61,8 @@ struct Sequence::Chain {
       const uint64_t firstFrame = Time::Frame();
       Routine pass = Pass();
       co_await pass;
-      if (stop || MustLeavePass() || (remaining != Forever && remaining-- <= 1)) co_return;
+      if (stop || MustLeavePass() || (remaining != Forever && remaining <= 1)) co_return;
+      if (remaining != Forever) --remaining;
       if (pause > 0) co_await Seconds(pause);
       // Endless passes that never wait would freeze the game.
       if (remaining == Forever && Time::Frame() == firstFrame) co_await NextFrame();
