@@ -9,7 +9,7 @@ file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
 add_library(test_support STATIC ${support_sources})
 target_include_directories(test_support PUBLIC tests)
 target_compile_options(test_support PUBLIC -O0)
-target_link_libraries(test_support PUBLIC host GTest::gmock PkgConfig::httplib)
+target_link_libraries(test_support PUBLIC host GTest::gmock PRIVATE PkgConfig::httplib OpenSSL::SSL)
 add_dependencies(test_support content)
 
 # tests/<module>/ is one program, linked to that module alone, so an include that points the wrong way fails here.

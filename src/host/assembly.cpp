@@ -8,6 +8,7 @@
 #include "engine/audio/speaker.h"
 #include "engine/graphics/renderer.h"
 #include "engine/platform/settings.h"
+#include "host/http/curl_client.h"
 #include "host/store/sqlite_store.h"
 
 namespace host {
@@ -55,6 +56,7 @@ engine::Host Assemble(engine::Host host) {
   if (!host.preferences) host.preferences = std::make_shared<SqliteStore>(dataFolder);
   if (!host.renderer) host.renderer = std::make_shared<engine::NullRenderer>();
   if (!host.speaker) host.speaker = std::make_shared<engine::SilentSpeaker>();
+  if (!host.http) host.http = std::make_shared<CurlClient>();
 
   return host;
 }
