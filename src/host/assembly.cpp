@@ -8,6 +8,9 @@
 #include "engine/audio/speaker.h"
 #include "engine/graphics/renderer.h"
 #include "engine/platform/settings.h"
+#include "host/channel/desktop_activity.h"
+#include "host/channel/local_analytics.h"
+#include "host/channel/local_crash_reporter.h"
 #include "host/http/curl_client.h"
 #include "host/store/sqlite_store.h"
 
@@ -38,6 +41,7 @@ engine::Installation ReadInstallation(const engine::Settings& settings) {
       .deviceIdentifier = settings.Get<std::string>("device.identifier"),
       .deviceModel = settings.Get<std::string>("device.model"),
       .systemLanguage = settings.Get<std::string>("device.language"),
+      .reachability = settings.Get<engine::NetworkReachability>("device.reachability"),
   };
 }
 
@@ -57,6 +61,9 @@ engine::Host Assemble(engine::Host host) {
   if (!host.renderer) host.renderer = std::make_shared<engine::NullRenderer>();
   if (!host.speaker) host.speaker = std::make_shared<engine::SilentSpeaker>();
   if (!host.http) host.http = std::make_shared<CurlClient>();
+  if (!host.activity) host.activity = std::make_shared<DesktopActivity>(ChannelBehaviour::From(*host.settings));
+  if (!host.analyticsSdk) host.analyticsSdk = std::make_shared<LocalAnalytics>(host.dataFolder);
+  if (!host.crashReporter) host.crashReporter = std::make_shared<LocalCrashReporter>(host.dataFolder);
 
   return host;
 }

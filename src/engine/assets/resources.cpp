@@ -134,6 +134,8 @@ std::shared_ptr<Asset> Resources::FindLoaded(const std::type_info& type) {
   return FirstOfType(State<Cache>().inOrderOfLoading, Types().Of(type));
 }
 
+const std::vector<std::shared_ptr<Asset>>& Resources::Loaded() { return State<Cache>().inOrderOfLoading; }
+
 std::shared_ptr<Asset> Resources::Read(const std::type_info& type, const Data& value) {
   if (value.IsNull()) return nullptr;
   if (value.IsText()) {

@@ -34,6 +34,9 @@ public:
     return std::static_pointer_cast<T>(FindLoaded(typeid(T)));
   }
 
+  /// Every asset that was loaded in this run, in that order.
+  static const std::vector<std::shared_ptr<Asset>>& Loaded();
+
   /// The asset that a field's value stands for: a path, a map written in place, or null for none.
   static std::shared_ptr<Asset> Read(const std::type_info& type, const Data& value);
 

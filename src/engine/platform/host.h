@@ -27,6 +27,11 @@ constexpr std::array<std::string_view, 5> EnumNames(InstallMode) {
   return {"Unknown", "Store", "DeveloperBuild", "AdHoc", "Editor"};
 }
 
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+constexpr std::array<std::string_view, 3> EnumNames(NetworkReachability) {
+  return {"NotReachable", "ReachableViaCarrierDataNetwork", "ReachableViaLocalAreaNetwork"};
+}
+
 /// What is known about this installation and the device that it is on.
 struct Installation {
   std::string applicationIdentifier;
@@ -37,6 +42,7 @@ struct Installation {
   std::string deviceModel;
   /// The language's name in English, such as "English" or "Chinese".
   std::string systemLanguage;
+  NetworkReachability reachability = NetworkReachability::NotReachable;
 };
 
 /// Everything that a run needs from the world outside. Another platform is another way of filling this in.
