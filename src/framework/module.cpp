@@ -1,6 +1,7 @@
 #include "framework/module.h"
 
 #include "engine/assets/type_registry.h"
+#include "framework/device/tovriner_checker.h"
 #include "framework/log/console_tag_enabler_object.h"
 #include "framework/singletons/velto_static_data.h"
 #include "framework/threading/main_thread_executor.h"
@@ -12,6 +13,10 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
   types.Add<ConsoleTagEnablerObject>("ConsoleTagEnablerObject");
   types.Add<MainThreadExecutor>("Tovrin.Tools.Engine.MainThreadExecutor");
   types.Add<VeltoStaticData>("VeltoStaticData");
+
+  namespace Staff = Services::ExternalServices::TovrinerChecker;
+  types.Add<Staff::IsTovrinerSettingsAsset>("Tovrin.Services.ExternalServices.TovrinerChecker.IsTovrinerSettingsAsset");
+  types.AddStartHook(&Staff::TovrinerChecker::OnGameStartStatic);
 }
 
 }  // namespace modules
