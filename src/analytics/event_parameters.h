@@ -16,6 +16,9 @@ using EventValue = std::variant<std::nullptr_t, bool, int, std::int64_t, float, 
 /// Such as `{{"name", "GAME"}, {"time", 1.5f}}`.
 using EventParameters = Dictionary<std::string, EventValue>;
 
+/// The form of event names and keys: lower case, with spaces for underscores.
+std::string ToLowerWords(std::string_view name);
+
 /// The parameter keys that belong to the hub.
 struct EventParametersKeys {
   static constexpr std::string_view MENU = "menu";
