@@ -5,12 +5,17 @@
 
 #include <cmath>
 
+#include "app/modules.h"
+#include "data/save/data_save.h"
 #include "engine/assets/reader.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/scene_builder.h"
+#include "game/colony/ant_nest.h"
+#include "game/economy/guide_flags.h"
+#include "game/offers/boosts.h"
 #include "host/assembly.h"
 #include "host/gl/gl_renderer.h"
 #include "host/scratch_folder.h"
@@ -24,6 +29,10 @@ namespace {
 class DrawnRun {
 public:
   explicit DrawnRun(const std::vector<Module>& modules = {}) : _runtime(MakeHost(), modules) {}
+
+  void Play(double seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) _runtime.Step(1 / 60.0);
+  }
 
   /// `move` is called before each frame.
   void Measure(benchmark::State& state, const std::function<void()>& move) {
@@ -133,6 +142,35 @@ void DrawBodiesCubesGroundAndInterface(benchmark::State& state) {
   run.Measure(state, AddBodies());
 }
 
+/// The last biome's largest food at the top levels, with the guide seen.
+void SaveLateGame() {
+  using namespace Pellmoor;
+  using Tovrin::DataSave;
+  DataSave::Set("AscendManager_LastAscendUnlockId", 5);
+  DataSave::Set("Ascend5_StageId", 6);
+  for (const UpgradeType type : UpgradeTypes) {
+    DataSave::Set(fmt::format("Ascend5_Upgrade{}Level", NameOf(type)), 1000);
+    GuideFlags::MarkShown(GuideFlags::Upgrade(type));
+  }
+  GuideFlags::MarkShown(GuideFlags::DoubleAward);
+}
+
+void DrawBusiestGame(benchmark::State& state) {
+  using namespace Pellmoor;
+  DrawnRun run(modules::All());
+  SaveLateGame();
+  Runtime::Current().Launch();
+  run.Play(4);
+  Scenes::Find<MoneyMultiplier>()->MultiplyGain(2);
+  Scenes::Find<SpeedMultiplier>()->MultiplySpeed(2);
+  run.Play(6);
+  Scenes::Find<AntNest>()->SpawnSquadAnt();
+  run.Play(2);
+  run.Measure(state, [] {});
+  state.counters["meshes"] = static_cast<double>(MeshRenderer::Live().size());
+  if (Log::ErrorCount() > 0) state.SkipWithError("The game logged errors");
+}
+
 /// The renderer has threads of its own: the time is the clock's, and the CPU time that of all threads together.
 void AsFrames(benchmark::internal::Benchmark* benchmark) {
   benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
@@ -142,5 +180,7 @@ BENCHMARK(DrawEmptyFrame)->Apply(AsFrames);
 BENCHMARK_CAPTURE(DrawBodiesAndCubes, Stacked, 1.0f)->Apply(AsFrames);
 BENCHMARK_CAPTURE(DrawBodiesAndCubes, Apart, 1.1f)->Apply(AsFrames);
 BENCHMARK(DrawBodiesCubesGroundAndInterface)->Apply(AsFrames);
+// Two seconds of it: in time the food would be gone.
+BENCHMARK(DrawBusiestGame)->Apply(AsFrames)->Iterations(120);
 
 }  // namespace
