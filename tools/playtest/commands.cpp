@@ -14,8 +14,10 @@
 #include "engine/scene/references.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/event_system.h"
+#include "playtest/bot.h"
 #include "playtest/expectation.h"
 #include "playtest/monkey.h"
+#include "playtest/pacing.h"
 
 using namespace engine;
 using Json = nlohmann::ordered_json;
@@ -27,6 +29,13 @@ namespace {
 Json TakeValue(Arguments& arguments) {
   const std::string text = arguments.Rest();
   return Json::accept(text) ? Json::parse(text) : Json(text);
+}
+
+/// The optional last word, "ads".
+bool TakeAds(Arguments& arguments) {
+  if (arguments.IsEmpty()) return false;
+  if (arguments.Word() != "ads") throw Failure("expected \"ads\" or nothing");
+  return true;
 }
 
 // Playing.
@@ -57,6 +66,13 @@ void Back(SimulatedGame& game, Arguments&) {
 void Focus(SimulatedGame& game, Arguments& arguments) { game.Running().SetFocus(arguments.Switch()); }
 
 void Pause(SimulatedGame& game, Arguments& arguments) { game.Running().SetPaused(arguments.Switch()); }
+
+void PlayAsBot(SimulatedGame& game, Arguments& arguments) {
+  const double seconds = arguments.Seconds();
+  Bot(game, TakeAds(arguments)).Play(seconds);
+}
+
+void Pacing(SimulatedGame& game, Arguments& arguments) { MeasurePacing(game, TakeAds(arguments)); }
 
 void Monkey(SimulatedGame& game, Arguments& arguments) { PlayAsMonkey(game, arguments.Seconds()); }
 
@@ -178,6 +194,7 @@ constexpr Command Commands[]{
     {"wait", Wait},        {"tap", Tap},
     {"back", Back},        {"focus", Focus},
     {"pause", Pause},      {"monkey", Monkey},
+    {"bot", PlayAsBot},    {"pacing", Pacing},
     {"size", Resize},      {"call", Call},
     {"state", PrintState}, {"expect", Expect},
     {"until", Until},      {"error", ExpectError},

@@ -6,9 +6,19 @@
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/event_system.h"
+#include "game/analytics/analytics_controller.h"
+#include "game/biomes/ascend_manager.h"
+#include "game/biomes/ascend_map.h"
+#include "game/colony/ant_nest.h"
+#include "game/economy/idle_ascend_data.h"
+#include "game/economy/wallet.h"
+#include "game/guide/guide_manager.h"
+#include "gameflow/game_flow.h"
 #include "playtest/simulated_game.h"
 
 using namespace engine;
+using namespace Pellmoor;
+using Json = nlohmann::ordered_json;
 
 namespace playtest {
 namespace {
@@ -16,12 +26,39 @@ namespace {
 /// Without the digits that widening a float makes up.
 double Rounded(double value) { return std::round(value * 1e5) / 1e5; }
 
+const Ascend::AscendManager& Biomes() { return *Balancing::IdleAscendData::AscendManager(); }
+
+/// A key that is null until the game scene has loaded the save.
+template <class Read>
+auto InGame(Read read) {
+  return [read](const SimulatedGame&) { return AscendMap::Instance() ? Json(read()) : Json(); };
+}
+
+auto Level(UpgradeType type) {
+  return InGame([type] { return Biomes().CurrentAscend().UpgradeLevel(type); });
+}
+
 }  // namespace
 
 const std::vector<StateKey>& StateKeys() {
   using Game = const SimulatedGame&;
   static const std::vector<StateKey> keys{
       {"time", [](Game game) { return Rounded(game.SecondsPlayed()); }},
+      {"money", InGame([] { return Wallet::Instance()->Money().get_str(); })},
+      {"biome", InGame([] { return Biomes().CurrentAscendId(); })},
+      {"unlocked", InGame([] { return Biomes().LastAscendUnlockId(); })},
+      {"completed", InGame([] { return Biomes().LastAscendPayableId(); })},
+      {"stage", InGame([] { return Biomes().CurrentAscend().StageId(); })},
+      {"food", InGame([] { return AnalyticsController::Instance()->LevelPrefabName.value_or(""); })},
+      {"progress", InGame([] { return Rounded(Biomes().CurrentAscend().StageProgression()); })},
+      {"speed", Level(UpgradeType::Speed)},
+      {"workers", Level(UpgradeType::Workers)},
+      {"strength", Level(UpgradeType::Strength)},
+      {"ants", InGame([] { return Scenes::Find<AntNest>()->AntCount(); })},
+      {"busy", InGame([] { return Scenes::Find<AntNest>()->BusyAntCount(); })},
+      {"flow", InGame([] { return Tovrin::GameFlow::GameFlow::Instance()->CurrentState()->Name(); })},
+      {"map", InGame([] { return AscendMap::Instance()->IsOpen(); })},
+      {"guide", [](Game) { return Guider::GuideManager::inst().isShowing(); }},
       {"timeScale", [](Game) { return Rounded(Time::Scale()); }},
       {"tappable", [](Game) { return EventSystem::TappableNames(); }},
       {"objects", [](Game) { return Scenes::ObjectCount(); }},

@@ -1,0 +1,155 @@
+#include "engine/core/time.h"
+#include "game/colony/ant.h"
+#include "game/colony/squad_ant.h"
+#include "game/economy/idle_upgrade_data.h"
+#include "game/running_game.h"
+#include "game/stages/stage_spawner.h"
+
+using namespace engine;
+using namespace Pellmoor;
+using namespace Pellmoor::Balancing;
+
+namespace {
+
+class Colony : public RunningGame {
+protected:
+  /// A row of pieces that leads away from the hole, listed from its far end. Piece 0 is the nearest.
+  SceneObject& Row(int count) {
+    SceneObject& food = SceneObject::Create("Row");
+    for (int index = count - 1; index >= 0; --index) {
+      SceneObject::Create(std::to_string(index), &food).SetPosition({0.01f * index, GroundHeight, -7});
+    }
+    return food;
+  }
+
+  bool WaitForWin() {
+    return run.WaitUntil([] { return Flow() == "Win"; }, 120);
+  }
+};
+
+TEST_F(Colony, AReloadedFoodLosesItsNearestPiecesButNeverTheLast) {
+  Launch();
+  for (const auto& [progress, total, left] : {std::tuple{40, 10, 6}, {100, 200, 2}, {100, 40, 1}, {99, 1, 1}}) {
+    Biome(0).SetStageProgression(progress);
+    Nest().SetFood(Row(total));
+    EXPECT_EQ(Nest().PiecesToEat.Count(), left);
+    EXPECT_EQ(Nest().PiecesToEat.Nearest(Nest().Owner().Position())->object->Name(), std::to_string(total - left));
+  }
+}
+
+TEST_F(Colony, OnlyTheFirstInedibleChildIsLeftOut) {
+  Launch();
+  SceneObject& food = Row(3);
+  food.Child(0).SetTag("NotEdible");
+  food.Child(2).SetTag("NotEdible");
+  Nest().SetFood(food);
+  EXPECT_EQ(Nest().PiecesToEat.Count(), 2);
+  EXPECT_EQ(Nest().PiecesToEat.Nearest({100, 0, 0})->object->Name(), "1");
+}
+
+TEST_F(Colony, ADeliveryPaysByBiomeAndBoostUnlessNoFoodIsSet) {
+  DataSave::Set("AscendManager_LastAscendUnlockId", 2);
+  Launch();
+  Nest().SetFood(Row(12));
+  Nest().SetMultiplier(2);
+  Nest().AddFood(3);
+  Nest().RemoveFood();
+  Nest().AddFood(3);
+  EXPECT_EQ(Money(), 320 + 3 * 2 * 100 * 5);
+  EXPECT_EQ(Biome(2).StageProgression(), 25);
+}
+
+TEST_F(Colony, AntsLeaveOneByOneAndThoseJustBoughtGoFirst) {
+  Launch();
+  const double start = Time::Now();
+  const double interval = 1 / IdleUpgradeData::Speed().CurrentValue();
+  for (const int out : {1, 2}) {
+    ASSERT_TRUE(run.WaitUntil([out] { return Nest().BusyAntCount() == out; }));
+    EXPECT_NEAR(Time::Now() - start, 0.5 + (out - 1) * interval, 0.04);
+  }
+
+  EXPECT_FALSE(Nest().GetFreeAnt().HackSpawn);
+  IdleUpgradeData::Workers().LevelUp();
+  EXPECT_EQ(Nest().AntCount(), IdleUpgradeData::Workers().CurrentValue());
+  EXPECT_TRUE(Nest().GetFreeAnt().HackSpawn);
+}
+
+TEST_F(Colony, StartingToEatAtOnceDoesNotCancelTheFirstWorkers) {
+  run.Runtime().Launch();
+  // The nest records the speed level as it starts.
+  ASSERT_TRUE(run.WaitUntil([] { return DataSave::Exist("Ascend0_UpgradeSpeedLevel"); }));
+  ASSERT_FALSE(Nest().AntIsAvailable());
+  Nest().StartEating();
+  run.Step(2);
+  EXPECT_EQ(Nest().AntCount(), IdleUpgradeData::Workers().CurrentValue());
+}
+
+TEST_F(Colony, AStageIsFinishedThoughItsPiecesAreDestroyedUnderTheAnts) {
+  Launch();
+  SceneObject& food = Row(8);
+  Nest().SetFood(food);
+  run.Wait(3);
+  food.Destroy();
+  EXPECT_TRUE(WaitForWin());
+}
+
+TEST_F(Colony, AStageIsFinishedThoughAntsDropTheirCargo) {
+  Launch();
+  Nest().SetFood(Row(8));
+  ASSERT_TRUE(run.WaitUntil([] { return Nest().PiecesToEat.Count() == 5; }));
+  Nest().RemoveAnts(1);
+  EXPECT_EQ(Nest().BusyAntCount(), 0);
+  EXPECT_TRUE(WaitForWin());
+  EXPECT_EQ(Money(), 320 + 5 * 5);
+}
+
+TEST_F(Colony, ASquadGrowsWithTheColony) {
+  Launch();
+  for (const auto& [ants, size] : {std::pair{5, 12}, {15, 13}, {16, 14}, {20, 17}}) {
+    Nest().AddAnts(ants - Nest().AntCount(), true);
+    EXPECT_EQ(Nest().GetSquadSize(), size);
+  }
+}
+
+TEST_F(Colony, ASquadDeliversAndLeavesEvenWhenItsStepsPassTheExit) {
+  Launch();
+  Nest().RemoveAnts(Nest().AntCount());
+  Nest().SetFood(Row(100));
+  Nest().SetSpeed(200);
+  Nest().SpawnSquadAnt();
+  run.Step(20);
+  EXPECT_EQ(Scenes::FindAll<SquadAnt>().size(), 12);
+  EXPECT_TRUE(run.WaitUntil([] { return Scenes::FindAll<SquadAnt>().empty(); }, 20));
+  EXPECT_EQ(Money(), 320 + 12 * 2 * 5);
+}
+
+/// From the delivery that preloads the next food, through a win that is continued at once, to the next stage's start.
+TEST_F(Colony, ABiomeSwitchInAnyFrameOfAStageChangeEndsInPlayWithThatBiomesFood) {
+  DataSave::Set("AscendManager_LastAscendUnlockId", 1);
+  Launch();
+  for (int switchAt = 0; switchAt < 30; ++switchAt) {
+    SCOPED_TRACE(switchAt);
+    Biome(1).SetStageId(0);
+    Biome(1).SetStageProgression(0);
+    Biomes().SetAscendId(1);
+    run.Step(5);
+
+    Nest().AddFood(Nest().PiecesToEat.Count() - 1);
+    for (int frame = 0; frame < switchAt; ++frame) {
+      if (frame == 2) Nest().AddFood(1);
+      if (frame == 4) Tovrin::GameFlow::GameFlow::Instance()->SetTrigger("Continue");
+      run.Step();
+    }
+    Biomes().SetAscendId(0);
+    run.Wait(1.5);
+
+    EXPECT_EQ(Flow(), "Play");
+    EXPECT_GT(Nest().BusyAntCount(), 0);
+    EXPECT_EQ(StageSpawner::Instance()->LastLoadedFood()->Name(), "Strawberry");
+    EXPECT_EQ(Biome(0).StageId(), 0);
+    EXPECT_EQ(Biome(1).StageId(), switchAt > 2 ? 1 : 0);
+    EXPECT_EQ(Scenes::Loaded().size(), 2);
+  }
+}
+
+}  // namespace

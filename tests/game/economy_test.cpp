@@ -1,0 +1,152 @@
+#include "engine/ui/text.h"
+#include "game/economy/idle_upgrade_data.h"
+#include "game/economy/time_controller.h"
+#include "game/economy/upgrade_button.h"
+#include "game/running_game.h"
+
+using namespace engine;
+using namespace Pellmoor;
+using namespace Pellmoor::Balancing;
+using namespace Pellmoor::BigIntegerExtensions;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+TEST(Money, IsShownCutOffWithASuffix) {
+  const auto withZeroes = [](std::string digits, int zeroes) { return digits.append(zeroes, '0'); };
+  const std::vector<std::tuple<std::string, int, std::string>> cases{{"0", 1, "0"},
+                                                                     {"999", 1, "999"},
+                                                                     {"-5000", 1, "-5000"},
+                                                                     {"1000", 1, "1.0k"},
+                                                                     {"1299", 1, "1.2k"},
+                                                                     {"999999", 1, "999.9k"},
+                                                                     {"1000000", 1, "1.0m"},
+                                                                     {"12345678", 1, "12.3m"},
+                                                                     {"1234", 2, "1.23k"},
+                                                                     {"1200", 2, "1.2k"},
+                                                                     {"1000", 2, "1.0k"},
+                                                                     {"1050", 2, "1.05k"},
+                                                                     {withZeroes("45", 42), 1, "45.0Td"},
+                                                                     {withZeroes("9999", 59), 1, "999.9nd"},
+                                                                     {withZeroes("12345", 59), 1, "1234.5nd"},
+                                                                     {withZeroes("2", 66), 1, "2000000.0nd"}};
+  for (const auto& [amount, decimals, shown] : cases) EXPECT_EQ(ShortString(BigInteger(amount, 10), decimals), shown);
+}
+
+TEST(Money, IsReadFromDecimalText) {
+  const std::vector<std::pair<std::string_view, int>> cases{
+      {"1234", 1234}, {"12.5", 13}, {"12.49", 12}, {"12,7", 13}, {"1,000.5", 1}, {"-3.7", -2}, {" +08 ", 8},
+      {"7.", 7},      {"7.x", 7},   {"abc", 0},    {"", 0},      {".9", 0},      {"0x10", 0},  {"1 2", 0}};
+  for (const auto& [text, amount] : cases) EXPECT_EQ(ParseBigInt(text), amount) << text;
+}
+
+TEST(UpgradeTrack, EndsWithItsShortestColumn) {
+  StrengthTrack track(UpgradeType::Strength);
+  track.Price = {1, 2, 3, 4};
+  track.PiecesCount = {1, 2};
+  track.EatingSpeed = {3, 2, 1};
+  std::vector<int> levelsSeen;
+  track.BeforeLevelUp.Add([&] { levelsSeen.push_back(track.CurrentLevel()); });
+  track.OnLevelChange.Add([&] { levelsSeen.push_back(track.CurrentLevel()); });
+
+  track.LevelUp();
+  track.LevelUp();
+  EXPECT_THAT(levelsSeen, ElementsAre(0, 1));
+}
+
+using Economy = RunningGame;
+
+TEST_F(Economy, WalletMultipliesIncomeAndRefusesDebt) {
+  Launch();
+  Wallet& wallet = *Wallet::Instance();
+  int changes = 0;
+  wallet.AfterMoneyChange.Add([&changes] { ++changes; });
+  wallet.RemoveMoney(321);
+  wallet.SetMultiplier(3);
+  wallet.AddMoney(300);
+  wallet.SetMultiplier(-1);
+  wallet.AddMoney(14);
+
+  EXPECT_EQ(Money(), 1234);
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(run.Object("MoneyText").Require<Text>().GetText(), "1.2k");
+}
+
+TEST_F(Economy, AnUpgradeCostsItsPriceTimesTheBiomesMultiplier) {
+  DataSave::Set("AscendManager_LastAscendUnlockId", 2);
+  Launch();
+  UpgradeButton& button = run.Object("SpeedButton").Require<UpgradeButton>();
+  const std::vector<BigInteger>& prices = IdleUpgradeData::Speed().Price;
+
+  Wallet::Instance()->SetMoney(prices[0] * 100 - 1);
+  button.Upgrade();
+  EXPECT_EQ(Biome(2).UpgradeSpeedLevel(), 0);
+  Wallet::Instance()->AddMoney(1);
+  button.Upgrade();
+  EXPECT_EQ(Biome(2).UpgradeSpeedLevel(), 1);
+  EXPECT_EQ(Money(), 0);
+
+  // The level for an advertisement is free only for a wallet that cannot pay.
+  button.AdsUpgrade();
+  Wallet::Instance()->SetMoney(prices[2] * 100 + 7);
+  button.AdsUpgrade();
+  EXPECT_EQ(Biome(2).UpgradeSpeedLevel(), 3);
+  EXPECT_EQ(Money(), 7);
+}
+
+TEST_F(Economy, ATrackAtItsTopTakesNoMoney) {
+  DataSave::Set("Ascend0_UpgradeStrengthLevel", 9999);
+  DataSave::Set("WalletMoney", "1000000000");
+  Launch();
+  run.Object("StrengthButton").Require<UpgradeButton>().Upgrade();
+  EXPECT_EQ(Money(), 1'000'000'000);
+}
+
+TEST_F(Economy, AColonysIncomeDoesNotOverflow) {
+  DataSave::Set("AscendManager_LastAscendUnlockId", 2);
+  Launch();
+  IdleUpgradeData::Strength().PiecesCount[0] = 2;
+  IdleUpgradeData::Workers().Value[0] = 7;
+  const TimeController& time = *TimeController::Instance();
+  EXPECT_EQ(time.CalculMoneyPerSecondByColonyId(0), 2);
+  EXPECT_EQ(time.CalculMoneyPerSecondByColonyId(2), 280);
+
+  IdleUpgradeData::Strength().PiecesCount[0] = IdleUpgradeData::Workers().Value[0] = 100'000;
+  EXPECT_EQ(time.CalculMoneyPerSecondByColonyId(1), 20'000'000'000);
+}
+
+TEST_F(Economy, EachSecondOfPlayIsCountedOnce) {
+  DataSave::Set("NbSecondPlayed", 100.f);
+  DataSave::Set("CurrentStagePreviousSessionsRealDuration", 100.f);
+  Launch();
+  run.Wait(10.4);
+  run.Restart();
+  EXPECT_EQ(DataSave::Get<float>("NbSecondPlayed"), 110);
+  EXPECT_EQ(DataSave::Get<float>("CurrentStagePreviousSessionsRealDuration"), 110);
+}
+
+TEST_F(Economy, AQuitDuringStartUpWritesNothingOverTheSave) {
+  const std::vector<std::string> keys{"WalletMoney", "NbSecondPlayed", "CumulativeSessionTime",
+                                      "CurrentStagePreviousSessionsScaledDuration"};
+  for (const std::string& key : keys) DataSave::Set(key, "500");
+  DataSave::Set("TimeStamp", 12345.0);
+
+  for (int frames = 0; frames < 10; ++frames) {
+    run.Runtime().Launch();
+    run.Step(frames);
+    run.Runtime().SetFocus(false);
+    run.Restart();
+    for (const std::string& key : keys) EXPECT_NEAR(DataSave::Get<float>(key), 500, 1) << key << " after " << frames;
+    EXPECT_EQ(DataSave::Get<double>("TimeStamp"), 12345);
+  }
+}
+
+TEST_F(Economy, AnUnreadableBalanceIsLoggedAndIsZero) {
+  DataSave::Set("WalletMoney", "plenty");
+  Launch();
+  EXPECT_EQ(Money(), 0);
+  EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("WalletMoney")));
+}
+
+}  // namespace

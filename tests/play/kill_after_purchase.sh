@@ -1,0 +1,26 @@
+#!/bin/sh
+# A kill in the frame after a purchase keeps both halves of it, and what was earned before.
+set -eu
+playtest=$1
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+"$playtest" --data "$data" <<'END'
+until guide == true 2
+tap SpeedButton
+kill
+END
+
+"$playtest" --data "$data" <<'END'
+until flow == Play 1
+expect speed == 1
+expect money == 285
+until progress > 0 30
+kill
+END
+
+"$playtest" --data "$data" <<'END'
+until flow == Play 1
+expect progress == 2.5
+expect money == 290
+END
