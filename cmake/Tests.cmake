@@ -39,6 +39,9 @@ foreach(script IN LISTS scripts)
   endif()
 endforeach()
 
+# A kill ends the process, so this one takes several.
+add_test(NAME play/kill_after_purchase COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill_after_purchase.sh $<TARGET_FILE:playtest>)
+
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 if(bench_sources)
   add_executable(bench ${bench_sources})
