@@ -14,7 +14,7 @@ END
 "$playtest" --data "$data" <<'END'
 until flow == Play 1
 expect speed == 1
-expect money == 285
+expect money == 280
 until progress > 0 30
 kill
 END
@@ -22,5 +22,5 @@ END
 "$playtest" --data "$data" <<'END'
 until flow == Play 1
 expect progress == 2.5
-expect money == 290
+expect money == 285
 END
