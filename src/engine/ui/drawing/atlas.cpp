@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/time.h"
+
 namespace engine {
 namespace {
 
 constexpr int LargestSide = 4096;
+constexpr double LeastSecondsToFill = 2;
 
 /// The picture with its outermost pixels repeated once, so that filtering at its edge does not reach a neighbour.
 Picture Framed(const Picture& picture) {
@@ -26,7 +29,10 @@ void Atlas::Restart(float canvasScale) { Reset(canvasScale < 0.6f ? 1024 : 2048)
 
 bool Atlas::MakeRoom() {
   if (!_ranFull) return false;
-  Reset(std::min(_texture.Width() * 2, LargestSide));
+  // Mostly it is full of what is no longer shown, and each larger size takes four times the memory.
+  const bool isTooSmall = _emptiedAt && Time::Real() - *_emptiedAt < LeastSecondsToFill;
+  Reset(std::min(_texture.Width() * (isTooSmall ? 2 : 1), LargestSide));
+  if (!isTooSmall) _emptiedAt = Time::Real();
   return true;
 }
 
@@ -35,6 +41,7 @@ void Atlas::Reset(int side) {
   _entries.clear();
   _shelves.clear();
   _ranFull = false;
+  _emptiedAt.reset();
   ++_edition;
   // The first picture lands at (0, 0), where plain shapes look for white.
   Insert({Picture(2, 2, {255, 255, 255, 255})});

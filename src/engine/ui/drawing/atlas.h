@@ -12,7 +12,7 @@ namespace engine {
 
 /// The one texture that holds the interface's sprites and glyphs, each at the size at which it is drawn, so that a
 /// whole screen is one draw and needs no mipmaps. Pictures are made when first asked for. Nothing is ever taken out: an
-/// atlas that runs full is started afresh, larger, and gets back only what is still in use.
+/// atlas that runs full is started afresh and gets back only what is still in use. It grows if it soon runs full again.
 class Atlas {
 public:
   struct Key {
@@ -51,7 +51,7 @@ public:
 
   /// Empties it, and gives it a size that is likely to hold an interface drawn at that scale.
   void Restart(float canvasScale);
-  /// When a picture has found no room, empties and enlarges it and answers true.
+  /// When a picture has found no room, empties it, perhaps enlarges it, and answers true.
   bool MakeRoom();
 
 private:
@@ -69,6 +69,8 @@ private:
   std::vector<Shelf> _shelves;
   int _edition = 0;
   bool _ranFull = false;
+  /// When it last ran full at its present size, in real time.
+  std::optional<double> _emptiedAt;
 };
 
 }  // namespace engine
