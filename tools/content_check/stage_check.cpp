@@ -18,7 +18,7 @@ using namespace Pellmoor;
 namespace {
 
 /// In shares of the screen: what the top bar and the upgrade buttons leave free.
-constexpr Rect ClearView{0, 0.2f, 1, 0.68f};
+constexpr Rect ClearView{0, 0.2f, 1, 0.67f};
 constexpr int FramesUntilFoodRests = 180;
 
 bool IsInView(const SceneObject* object) {

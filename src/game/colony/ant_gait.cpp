@@ -4,7 +4,9 @@
 #include <numbers>
 
 #include "engine/assets/type_builder.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "game/colony/forager.h"
 
 namespace Pellmoor {
 
@@ -12,7 +14,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
+constexpr float HalfTurn = std::numbers::pi_v<float>;
+constexpr float FullTurn = 2 * HalfTurn;
 constexpr float TurnRate = 14;  // radians a second
 
 // In the ant's own size.
@@ -23,6 +26,17 @@ constexpr float FootLift = 0.1f;
 
 /// Legs that cycle faster than this flicker instead of running.
 constexpr float MaxStridesPerSecond = 9;
+
+constexpr float InnerLane = 0.1f;
+constexpr float OuterLane = 4.5f;
+/// A shorter walk curves less.
+constexpr float LongWalk = 13;
+constexpr float MaxElbowRoom = 1.3f;
+
+/// Counts the ants, so that each can differ as much as possible from those just before it.
+struct GaitCount {
+  int ants = 0;
+};
 
 Vec3 FootOffset(float phase) { return {0, FootLift * std::max(std::cos(phase), 0.f), FootSwing * std::sin(phase)}; }
 
@@ -35,42 +49,62 @@ void AntGait::Describe(TypeBuilder<AntGait>& type) {
       .Field("_moundProfile", &AntGait::_moundProfile);
 }
 
-void AntGait::OnLateFrame() {
+void AntGait::OnCreate() {
+  _forager = Owner().FindAbove<Forager>();
+  const double number = State<GaitCount>().ants++;
+  _lane = glm::mix(InnerLane, OuterLane, glm::fract(number * std::numbers::phi));
+  _elbowRoom = glm::mix(-MaxElbowRoom, MaxElbowRoom, glm::fract(0.5 + number * std::numbers::sqrt2));
+  Runtime::Current().On(FrameStage::BeforeDraw).Add(this, &AntGait::Pose);
+}
+
+void AntGait::Pose() {
+  if (!IsLive()) return;
+  const auto elapsed = float(Time::Now() - std::exchange(_posedAt, Time::Now()));
+  const Stance wanted = WantedStance();
+  const float turn = std::remainder(wanted.heading - _stance.heading, FullTurn);
+  if (wanted.position == _stance.position && std::abs(turn) < 0.001f) return;
+
+  const float strides = glm::distance(wanted.position, _stance.position) / (Stride * Owner().WorldScale().z);
+  Step(std::min(strides, MaxStridesPerSecond * elapsed));
+  _stance = {wanted.position, _stance.heading + std::clamp(turn, -TurnRate * elapsed, TurnRate * elapsed)};
+  Stand();
+}
+
+AntGait::Stance AntGait::WantedStance() const {
   const SceneObject& walker = *Owner().Parent();
-  const Vec3 position = walker.Position();
   const Vec3 forward = walker.Forward();
-  const float facing = std::atan2(forward.x, forward.z);
-  const float turnLeft = std::remainder(facing - _heading, FullTurn);
-  if (_placed && position == _lastPosition && std::abs(turnLeft) < 0.001f) return;
+  Stance stance{walker.Position(), std::atan2(forward.x, forward.z)};
+  if (!_forager) return stance;
 
-  if (_placed) {
-    _heading += std::clamp(turnLeft, -TurnRate * Time::Delta(), TurnRate * Time::Delta());
-    Step(glm::distance(position, _lastPosition) / walker.WorldScale().z);
-  } else {
-    _heading = facing;
+  const Vec3 fromHole = stance.position - _moundCenter;
+  stance.position += glm::cross(fromHole, Up) * (_elbowRoom / std::max(glm::length(fromHole), LongWalk));
+  if (const auto [length, left] = _forager->CurrentWalk(); left > 0) {
+    const float swing = _lane * std::min(length / LongWalk, 1.f);
+    const float arc = HalfTurn * left / length;
+    stance.position += glm::cross(forward, Up) * (swing * std::sin(arc));
+    stance.heading += std::atan(swing * HalfTurn / length * std::cos(arc));
   }
-  _placed = true;
-  _lastPosition = position;
-  Stand(position);
+  return stance;
 }
 
-void AntGait::Step(float distance) {
-  _phase = std::fmod(_phase + FullTurn * std::min(distance / Stride, MaxStridesPerSecond * Time::Delta()), FullTurn);
+void AntGait::Step(float strides) {
+  _phase = std::fmod(_phase + FullTurn * strides, FullTurn);
   _legs->SetLocalPosition(FootOffset(_phase));
-  _otherLegs->SetLocalPosition(FootOffset(_phase + FullTurn / 2));
+  _otherLegs->SetLocalPosition(FootOffset(_phase + HalfTurn));
 }
 
-void AntGait::Stand(Vec3 position) {
-  const float size = Owner().WorldScale().z;
-  const Vec3 tail = position - Vec3(std::sin(_heading), 0, std::cos(_heading)) * (BodyLength * size);
-  const float height = GroundHeight(position);
-  const float pitch = std::atan2(GroundHeight(tail) - height, BodyLength * size);
+void AntGait::Stand() {
+  const auto [position, heading] = _stance;
+  const float length = BodyLength * Owner().WorldScale().z;
+  const Vec3 tail = position - Vec3(std::sin(heading), 0, std::cos(heading)) * length;
+  const float height = MoundHeight(position);
+  const float pitch = std::atan2(MoundHeight(tail) - height, length);
   const float waddle = 0.06f * std::sin(_phase);
   Owner().SetPosition(position + Up * height);
-  Owner().SetRotation(FromEuler(glm::degrees(Vec3(pitch, _heading + waddle, waddle))));
+  Owner().SetRotation(FromEuler(glm::degrees(Vec3(pitch, heading + waddle, waddle))));
 }
 
-float AntGait::GroundHeight(Vec3 point) const {
+float AntGait::MoundHeight(Vec3 point) const {
   const float distance = glm::length(Vec2(point.x - _moundCenter.x, point.z - _moundCenter.z));
   for (size_t i = 1; i < _moundProfile.size(); ++i) {
     const Vec2 inner = _moundProfile[i - 1];

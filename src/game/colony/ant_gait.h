@@ -6,20 +6,32 @@
 
 namespace Pellmoor {
 
-/// Makes a sliding object look like a walking ant. It sits on a child of the object that is moved and changes only
-/// itself and what is below it: the legs step by the distance covered, sudden turns are eased, and the ant goes over
-/// the nest's mound instead of through it. No rule of the game depends on it.
+class Forager;
+
+/// Makes an object that slides along straight lines look like a walking ant. The legs step by the distance covered,
+/// sudden turns are eased, and the ant goes over the nest's mound instead of through it. A forager also curves out into
+/// a lane of its own, because all head for the same nearest piece and would walk through one another.
+///
+/// It sits on a child of the object that is moved, changes only itself and what is below it, and works only in frames
+/// that are drawn: no rule of the game depends on it.
 class AntGait final : public engine::Component {
 public:
   static void Describe(engine::TypeBuilder<AntGait>& type);
 
 private:
-  void OnEnable() override { _placed = false; }
-  void OnLateFrame() override;
+  /// Where the ant is shown: a point on the flat ground, and radians about the upright.
+  struct Stance {
+    engine::Vec3 position{0};
+    float heading = 0;
+  };
 
-  void Step(float distance);
-  void Stand(engine::Vec3 position);
-  float GroundHeight(engine::Vec3 point) const;
+  void OnCreate() override;
+
+  void Pose();
+  Stance WantedStance() const;
+  void Step(float strides);
+  void Stand();
+  float MoundHeight(engine::Vec3 point) const;
 
   /// Ants keep three feet down while the other three swing forward.
   engine::Ref<engine::SceneObject> _legs;
@@ -28,10 +40,13 @@ private:
   /// The mound's height by distance from its centre: [distance, height] points, outwards.
   std::vector<engine::Vec2> _moundProfile;
 
-  engine::Vec3 _lastPosition{0};
-  float _heading = 0;
+  engine::Ref<Forager> _forager;
+  /// How far to its right it swings on a long walk, and how far to one side of a piece it stands.
+  float _lane = 0;
+  float _elbowRoom = 0;
+  Stance _stance;
   float _phase = 0;
-  bool _placed = false;
+  double _posedAt = -1;
 };
 
 }  // namespace Pellmoor

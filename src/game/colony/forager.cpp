@@ -108,10 +108,12 @@ Routine Forager::WalkTo(Vec3 target, float reach, float stopShortBy) {
   SceneObject& body = Owner();
   body.LookAt(target);
   const Vec3 direction = DirectionOf(target - body.Position());
-  for (float left = glm::distance(body.Position(), target); left > reach;) {
+  const float distance = glm::distance(body.Position(), target);
+  for (float left = distance; left > reach;) {
     const float step = WalkingSpeed() * Time::Delta();
     left = step > left ? stopShortBy : left - step;
     body.SetPosition(target - direction * left);
+    _walk = {distance - reach, std::max(left - reach, 0.f)};
     co_await NextFrame();
   }
 }
@@ -131,6 +133,7 @@ int Forager::Abandon() {
   RemoveCargo();
   _animator->SetBool(Eating, false);
   _animator->SetBool(InHole, true);
+  _walk = {};
   return dropped;
 }
 

@@ -30,6 +30,13 @@ public:
   void SetSpeed(float speed);
   bool Busy() const { return _busy; }
 
+  /// How long its present or last walk is, and how much of that is left.
+  struct Walk {
+    float length = 0;
+    float left = 0;
+  };
+  Walk CurrentWalk() const { return _walk; }
+
   /// The nearest unclaimed piece, if any.
   std::optional<FoodPiece> FindClosestFoodPiece() const;
   /// Delivers what it carries to the nest.
@@ -76,6 +83,7 @@ private:
   engine::Ref<engine::Animator> _animator;
   float _goBackSpeedPercent = 0.7f;
   float _speed = 1;
+  Walk _walk;
   std::vector<engine::Ref<engine::SceneObject>> _piecesOfFoodHarvested;
   /// The piece that it has claimed and not loaded yet.
   std::optional<engine::Ref<engine::SceneObject>> _fetching;
