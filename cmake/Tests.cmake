@@ -29,6 +29,18 @@ target_compile_definitions(thread_tests PRIVATE SETTINGS_FILE="${CMAKE_SOURCE_DI
 target_link_libraries(thread_tests PRIVATE data GTest::gtest_main)
 
 add_test(NAME content COMMAND content_check)
+add_test(NAME programs/content_check COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/content_check.sh)
+add_test(NAME programs/playtest COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/playtest.sh)
+
+# The real window, on a virtual display. One at a time, because two could choose the same display.
+find_package(X11 REQUIRED)
+file(GLOB window_sources CONFIGURE_DEPENDS tests/window/*.cpp)
+add_executable(window_tests ${window_sources})
+target_link_libraries(window_tests PRIVATE game test_support X11::X11 GTest::gmock_main)
+set(virtual_display xvfb-run --auto-servernum "--server-args=-screen 0 1280x720x24")
+add_test(NAME window COMMAND ${virtual_display} $<TARGET_FILE:window_tests>)
+add_test(NAME programs/pellmoor COMMAND ${virtual_display} ${CMAKE_SOURCE_DIR}/tests/programs/pellmoor.sh)
+set_tests_properties(window programs/pellmoor PROPERTIES RESOURCE_LOCK display TIMEOUT 300)
 
 # Each script is a test. Those in tests/play/long/ are too slow for the sanitizers.
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/play/*.play)

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The driver fails when it should, repeats itself exactly, and tells a quit from a kill.
+source "$(dirname "$0")/checks.sh"
+
+play() { printf '%b\n' "$1" | ./playtest --assets "$scratch/assets" "${@:2}"; }
+
+write assets/scenes/door.json '{"objects": [{"components": {"RectTransform": {}, "Canvas": {}}, "children": [
+  {"name": "Shut", "components": {"RectTransform": {"size": [200, 200]}, "Image": {}, "Button": {"onClick": [["Shut:SceneObject.SetActive", false]]}}}]}]}'
+play 'scene door\nwait 0.1 # a comment\nexpect tappable has Shut\ntap Shut\nexpect tappable lacks Shut'
+play 'scene door\nwait 0.1\ntap 5 5\nexpect tappable has Shut\ntap 270 480\nexpect tappable lacks Shut'
+play 'scene door\nuntil time >= 2 5\nexpect time == 2\nrestart 100\nwait 1\nexpect time < 10'
+
+while IFS='|' read -r script message; do
+  fails_with "$message" play "scene door\n$script"
+done <<'CASES'
+wait 1\ntap Shut\ntap Shut|line 4: tap Shut: no tap reaches Shut
+wait 1\nexpect time > 1|line 3: expect time > 1: time is 1.0
+until objects == 0 1|line 2*objects is 2
+expect luck == 1|no key "luck"
+expect time = 1|no operator
+wait soon|not a number
+wait 1 2|too many
+dance|no such command
+quits 1|the game goes on
+error anything|no such error
+screenshot /nowhere/at/all.png|/nowhere/at/all.png
+scene nothing\nwait 1|scenes/nothing
+setting no.such 1\nwait 1|an error was logged
+CASES
+play 'scene door\nsetting no.such 1\nwait 1\nexpect errors == 1\nerror settings.json' 2>/dev/null
+
+# Drawing a frame changes nothing.
+script='monkey 20\nstate\nSHOT\nmonkey 20\nstate'
+first=$(play "${script/SHOT/}" --seed 7)
+[[ $first == "$(play "${script/SHOT/screenshot $scratch/shot.png}" --seed 7)" ]] || fail "One seed gave two games"
+[[ $first != "$(play "${script/SHOT/}" --seed 8)" ]] || fail "Two seeds gave one game"
+[[ $(head -c 4 "$scratch/shot.png") == *PNG ]] || fail "The screenshot is no picture"
+
+play 'preference zunda_firstInGame 1\nsave WalletMoney "123456789012345678901234567890"\nkill\ndance' --data "$scratch/save"
+play 'wait 0.5\nexpect money > 123456789012345678901234567889\nexpect money < 1e30' --data "$scratch/save"
