@@ -33,10 +33,10 @@ add_test(NAME programs/content_check COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/
 add_test(NAME programs/playtest COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/playtest.sh)
 
 # The real window, on a virtual display. One at a time, because two could choose the same display.
-find_package(X11 REQUIRED)
 file(GLOB window_sources CONFIGURE_DEPENDS tests/window/*.cpp)
 add_executable(window_tests ${window_sources})
 target_link_libraries(window_tests PRIVATE game test_support X11::X11 GTest::gmock_main)
+add_dependencies(window_tests playtest)
 set(virtual_display xvfb-run --auto-servernum "--server-args=-screen 0 1280x720x24")
 add_test(NAME window COMMAND ${virtual_display} $<TARGET_FILE:window_tests>)
 add_test(NAME programs/pellmoor COMMAND ${virtual_display} ${CMAKE_SOURCE_DIR}/tests/programs/pellmoor.sh)

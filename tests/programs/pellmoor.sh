@@ -17,6 +17,7 @@ in_one_line() {
 }
 in_one_line "no display" env -u DISPLAY "$game"
 in_one_line "OpenGL" env SDL_VIDEODRIVER=dummy "$game"
+fails_with "cannot start*OpenGL" env LIBGL_DRIVERS_PATH=/nowhere "$game"
 
 for signal in INT TERM; do
   rm -rf "$XDG_DATA_HOME"

@@ -60,7 +60,7 @@ class Player final : public Component {
     co_await Await("the first stage", [] { return EventSystem::TapPointOf("SpeedButton") && Time::Now() > 2; });
     const Size2 point = EventSystem::TapPointOf("SpeedButton").value();
     OnWindow(fmt::format("mousemove --window %1 {} {} click 1", point.x, Screen().y - point.y));
-    co_await Await("the purchase", [] { return Pellmoor::IdleUpgradeData::Speed().CurrentLevel() == 1; });
+    co_await Await("the purchase", [] { return Pellmoor::Balancing::IdleUpgradeData::Speed().CurrentLevel() == 1; });
   }
 
   Routine TypeAndGoBack() {

@@ -19,17 +19,20 @@ using namespace engine;
 namespace host {
 namespace {
 
+/// Waking up costs more than a frame that is not drawn, so a minimised game runs its frames several at a time.
+constexpr int FramesAtOnceWhenUnseen = 6;
+
 /// Keeps frames to a rate by sleeping. A late frame is not made up for.
 class FramePacer {
 public:
-  /// Sleeps until the next frame is due, and gives the seconds since the one before.
-  double Wait(int framesPerSecond) {
-    const auto period = Clock::duration(std::chrono::seconds(1)) / (framesPerSecond > 0 ? framesPerSecond : 60);
+  /// Sleeps until so many more frames are due, and gives the seconds that each of them stands for.
+  double Wait(int frames, int framesPerSecond) {
+    const auto period = Clock::duration(std::chrono::seconds(frames)) / (framesPerSecond > 0 ? framesPerSecond : 60);
     const Clock::time_point previous = _due;
     _due = std::max(_due + period, Clock::now());
     std::this_thread::sleep_until(_due);
     // By the schedule rather than by the waking, whose jitter would show in every movement.
-    return std::chrono::duration<double>(_due - previous).count();
+    return std::chrono::duration<double>(_due - previous).count() / frames;
   }
 
 private:
@@ -42,10 +45,10 @@ Host AssembleAround(const Window& window) {
   Host parts;
   parts.dataFolder = DesktopDevice::DataFolder();
   parts.device = std::make_shared<DesktopDevice>(window);
-  parts.speaker = OpenSpeaker();
   Host host = Assemble(std::move(parts));
   const GlRenderer::Options options{.smoothEdges = host.settings->Get<bool>("graphics.smoothEdges")};
   host.renderer = std::make_shared<GlRenderer>(window.Handle(), options);
+  host.speaker = OpenSpeaker();
   return host;
 }
 
@@ -65,12 +68,14 @@ void PlayOnDesktop(const std::vector<Module>& modules) {
   ShowIcon(window);
   runtime.Launch();
 
+  const Renderer& renderer = *runtime.Platform().renderer;
   WindowEvents events(window, runtime);
   for (FramePacer pacer; !runtime.QuitRequested();) {
-    const double seconds = pacer.Wait(runtime.TargetFrameRate());
+    const int frames = renderer.IsShowing() ? 1 : FramesAtOnceWhenUnseen;
+    const double seconds = pacer.Wait(frames, runtime.TargetFrameRate());
     events.Deliver();
-    runtime.Step(seconds);
-    if (!runtime.Platform().renderer->IsShowing()) continue;
+    for (int frame = 0; frame < frames; ++frame) runtime.Step(seconds);
+    if (!renderer.IsShowing()) continue;
     window.SetVerticalSyncCount(runtime.VerticalSyncCount());
     runtime.Draw();
   }

@@ -7,6 +7,7 @@
 
 #include "engine/graphics/picture.h"
 #include "host/desktop/sdl_subsystem.h"
+#include "host/desktop/x11_errors.h"
 #include "host/gl/gl_context.h"
 
 using namespace engine;
@@ -29,6 +30,7 @@ std::unique_ptr<SdlSubsystem> StartVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SurviveX11Errors();
   auto video = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
   if (!video->HasStarted()) throw std::runtime_error(std::string("There is no display to open: ") + SDL_GetError());
   return video;
