@@ -51,19 +51,24 @@ Options ReadOptions(std::span<char*> words) {
   return options;
 }
 
-void RunScript(SimulatedGame& game, std::istream& script, std::string_view name) {
+void RunFile(SimulatedGame& game, const std::filesystem::path& path);
+
+void RunLines(SimulatedGame& game, std::istream& script, const std::filesystem::path& name) {
+  constexpr std::string_view Include = "include ";
   std::string line;
   for (int number = 1; std::getline(script, line); ++number) {
     try {
-      RunLine(game, line);
+      line.starts_with(Include) ? RunFile(game, name.parent_path() / line.substr(Include.size())) : RunLine(game, line);
     } catch (const std::exception& error) {
-      throw Failure(fmt::format("{}: line {}: {}: {}", name, number, line, error.what()));
+      throw Failure(fmt::format("{}: line {}: {}: {}", name.string(), number, line, error.what()));
     }
   }
-  game.Close();
-  if (!game.UnexpectedErrors().empty()) {
-    throw Failure(fmt::format("{}: an error was logged: {}", name, game.UnexpectedErrors().front()));
-  }
+}
+
+void RunFile(SimulatedGame& game, const std::filesystem::path& path) {
+  std::ifstream file(path);
+  if (!file || std::filesystem::is_directory(path)) throw Failure("Cannot read " + path.string());
+  RunLines(game, file, path);
 }
 
 void Run(const Options& options) {
@@ -71,11 +76,10 @@ void Run(const Options& options) {
   game.Device().seed = static_cast<std::uint64_t>(options.seed);
   game.Device().SetClock(options.clockMs);
   game.Device().screenSize = options.size;
-  if (options.script.empty()) return RunScript(game, std::cin, "standard input");
+  options.script.empty() ? RunLines(game, std::cin, "standard input") : RunFile(game, options.script);
 
-  std::ifstream file(options.script);
-  if (!file || std::filesystem::is_directory(options.script)) throw Failure("Cannot read " + options.script);
-  RunScript(game, file, options.script);
+  game.Close();
+  if (!game.UnexpectedErrors().empty()) throw Failure("An error was logged: " + game.UnexpectedErrors().front());
 }
 
 }  // namespace

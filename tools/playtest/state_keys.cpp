@@ -1,7 +1,10 @@
 #include "playtest/state_keys.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/resources.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
@@ -10,9 +13,12 @@
 #include "game/biomes/ascend_manager.h"
 #include "game/biomes/ascend_map.h"
 #include "game/colony/ant_nest.h"
+#include "game/colony/squad_ant.h"
 #include "game/economy/idle_ascend_data.h"
+#include "game/economy/upgrade_button.h"
 #include "game/economy/wallet.h"
 #include "game/guide/guide_manager.h"
+#include "game/values/variables.h"
 #include "gameflow/game_flow.h"
 #include "playtest/simulated_game.h"
 
@@ -38,6 +44,13 @@ auto Level(UpgradeType type) {
   return InGame([type] { return Biomes().CurrentAscend().UpgradeLevel(type); });
 }
 
+std::string ButtonUnderTheBadge() {
+  for (const UpgradeButton* button : Scenes::FindAll<UpgradeButton>()) {
+    if (button->isCanAds) return button->Owner().Name();
+  }
+  return "none";
+}
+
 }  // namespace
 
 const std::vector<StateKey>& StateKeys() {
@@ -56,6 +69,11 @@ const std::vector<StateKey>& StateKeys() {
       {"strength", Level(UpgradeType::Strength)},
       {"ants", InGame([] { return Scenes::Find<AntNest>()->AntCount(); })},
       {"busy", InGame([] { return Scenes::Find<AntNest>()->BusyAntCount(); })},
+      {"squad", [](Game) { return Scenes::FindAll<SquadAnt>().size(); }},
+      {"payout", InGame([] { return Scenes::Find<AntNest>()->Multiplier(); })},
+      {"pace", InGame([] { return Resources::Require<IntVariable>("balancing/speed_multiplier")->Value; })},
+      {"badge", [](Game) { return ButtonUnderTheBadge(); }},
+      {"muted", [](Game) { return std::ranges::any_of(Scenes::FindAll<AudioSource>(), &AudioSource::IsMuted); }},
       {"flow", InGame([] { return Tovrin::GameFlow::GameFlow::Instance()->CurrentState()->Name(); })},
       {"map", InGame([] { return AscendMap::Instance()->IsOpen(); })},
       {"guide", [](Game) { return Guider::GuideManager::inst().isShowing(); }},

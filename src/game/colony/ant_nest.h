@@ -46,6 +46,7 @@ public:
   /// A delivery, which counts towards the food that is set when it arrives.
   void AddFood(int count);
   /// What deliveries are multiplied by.
+  int Multiplier() const { return _gainMultiplier; }
   void SetMultiplier(int multiplier) { _gainMultiplier = multiplier; }
 
   UnclaimedPieces PiecesToEat;

@@ -1,0 +1,192 @@
+#include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
+#include "engine/platform/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/economy/upgrade_button.h"
+#include "game/economy/upgrade_buttons_utils.h"
+#include "game/offers/bonus_gain.h"
+#include "game/offers/in_game_rewarded_proposal.h"
+#include "game/offers/reward_event_trigger.h"
+#include "game/offers/rewarded_button.h"
+#include "game/offers/social/social_reward_button.h"
+#include "game/offers/upgrade_by_ads.h"
+#include "game/panels/exits_panel.h"
+#include "game/panels/interstitial_button.h"
+#include "game/panels/origin_ads_rect.h"
+#include "game/panels/setting_panle.h"
+#include "game/panels/sound_manager.h"
+#include "game/running_game.h"
+#include "support/stand_ins.h"
+
+using namespace engine;
+using namespace Pellmoor;
+using testing::HasSubstr;
+
+namespace {
+
+class OffersTest : public RunningGame {
+protected:
+  /// With the nest closed, money comes from rewards alone.
+  void LaunchWithoutIncome() {
+    Launch();
+    Nest().RemoveFood();
+    Wallet::Instance()->SetMoney(0);
+  }
+
+  template <class T>
+  T& The(std::string_view name) {
+    return run.Object(name).Require<T>();
+  }
+
+  static BigInteger DearerPrice(int biome) {
+    return Scenes::Find<UpgradeButtonsUtils>()->GetHighestPriceWithoutStrength(biome);
+  }
+};
+
+TEST_F(OffersTest, TheVipAmountsAreOneAndThreeUpgradesOfTheBiomeOnScreen) {
+  DataSave::Set("AscendManager_LastAscendUnlockId", 2);
+  DataSave::Set("AscendManager_LastAscendPayableId", 2);
+  LaunchWithoutIncome();
+  BonusGain& gift = *Scenes::Find<BonusGain>();
+  gift.WinMultiGain();
+  EXPECT_EQ(Money(), 0);
+
+  gift.UpdatePotentialGain();
+  gift.WinGain();
+  EXPECT_EQ(Money(), DearerPrice(2) * 100);
+  gift.WinMultiGain();
+  EXPECT_EQ(Money(), DearerPrice(2) * 400);
+}
+
+TEST_F(OffersTest, ATapOnAnAdvertisementThatIsNoLongerReadyFailsAtOnce) {
+  Launch();
+  run.Wait(3);
+  auto& button = The<RewardedButtonPackage::RewardedButton>("DoubleMoneyButton");
+  std::string events;
+  button.onSuccess.Add([&] { events += "success "; });
+  button.afterRewarded.Add([&] { events += "after"; });
+
+  Channel().behaviour.adsReady = false;
+  button.ShowRewarded();
+  EXPECT_EQ(events, "after");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(button.IsWatchingRewarded());
+  EXPECT_EQ(Channel().StatisticsCount("onVideoPlay", "double_bvel"), 1u);
+  EXPECT_EQ(Channel().StatisticsCount("onVideoFinish", "double_bvel"), 0u);
+}
+
+TEST_F(OffersTest, TheRotationAsksReadinessByThePlaceInThePool) {
+  Launch();
+  Channel().behaviour.placementsReady = {{"buff_bvel", false}, {"home_bvel", true}, {"fast_bvel", false}};
+  std::vector<std::string> shown;
+  for (const char* name : {"SquadOffer", "VipOffer", "DoubleSpeedOffer"}) {
+    The<InGameRewardedProposal>(name).AfterDisp.Add([&shown, name] { shown.emplace_back(name); });
+  }
+
+  // The squad sits out and comes back last, which moves the speed offer to the second place.
+  Scenes::Find<RewardEventTrigger>()->TriggerAntsSquad();
+  ASSERT_TRUE(run.WaitUntil([&] { return shown.size() == 3; }, 1000));
+  EXPECT_THAT(shown, testing::Each("DoubleSpeedOffer"));
+}
+
+TEST_F(OffersTest, PeriodsOfNoLengthCountAsOver) {
+  Launch();
+  auto& offer = The<InGameRewardedProposal>("DoubleMoneyOffer");
+  offer.Disp();
+  EXPECT_EQ(offer.GetCurrentDisplayProgression(), 1);
+  EXPECT_EQ(offer.GetCurrentRewardProgression(), 1);
+}
+
+TEST_F(OffersTest, TheBadgeTakesNoMoneyForATrackThatReachedItsTopMeanwhile) {
+  LaunchWithoutIncome();
+  Channel().behaviour.adSeconds = 1;
+  UpgradeByAds& badge = The<UpgradeByAds>("UpgradeBadge");
+  badge.ShowAds();
+  badge.btnClick();
+  UpgradeButton& speed = The<UpgradeButton>("SpeedButton");
+  while (!speed.IsLevelMax()) speed.OnUpgrade();
+
+  Wallet::Instance()->SetMoney(1'000'000'000);
+  run.Wait(2);
+  EXPECT_EQ(Money(), 1'000'000'000);
+  EXPECT_FALSE(speed.isCanAds);
+}
+
+TEST_F(OffersTest, AnOwedSocialRewardIsPaidOnceHoweverEarlyFocusReturns) {
+  DataSave::Set("Facebook_linkOpened", true);
+  run.Runtime().Launch();
+  for (int frame = 0; frame < 60; ++frame) {
+    run.Runtime().SetFocus(false);
+    run.Runtime().SetFocus(true);
+    run.Step();
+  }
+  EXPECT_EQ(Money(), 320 + DearerPrice(0));
+
+  The<SocialRewardButton>("NewsRow").OpenLink();
+  EXPECT_THAT(run.device->openedAddresses, testing::ElementsAre("https://twitter.example.com/pellmoor"));
+}
+
+using PanelsTest = OffersTest;
+
+TEST_F(PanelsTest, SoundSwitchesAreSavedAndShownAtTheFirstOpening) {
+  const auto offMarkShows = [&](std::string_view button) { return run.Object(button).Child(0).IsActive(); };
+  Launch();
+  EXPECT_TRUE(The<AudioSource>("Music").IsPlaying());
+  SoundManager::Instance()->play_stop_music();
+  SoundManager::Instance()->play_stop_effect();
+
+  Relaunch();
+  SoundManager::Instance()->play_effect(AudioType::UPGRADE);
+  EXPECT_FALSE(The<AudioSource>("Music").IsPlaying());
+  EXPECT_FALSE(The<AudioSource>("Effects").IsPlaying());
+  SettingPanle::Instance()->ShowPanle();
+  EXPECT_TRUE(offMarkShows("MusicSwitch") && offMarkShows("EffectsSwitch"));
+
+  The<Button>("MusicSwitch").onClick();
+  EXPECT_TRUE(The<AudioSource>("Music").IsPlaying());
+  EXPECT_FALSE(offMarkShows("MusicSwitch"));
+}
+
+TEST_F(PanelsTest, TheBackKeyOpensTheChannelsDialogOrElseTheGamesOwn) {
+  Launch();
+  Channel().behaviour.exitDialog = host::ExitDialog::Stay;
+  Input::PushBack();
+  run.Step();
+  EXPECT_FALSE(ExitsPanel::Instance()->isShow);
+
+  Channel().behaviour.exitDialog = host::ExitDialog::Absent;
+  Input::PushBack();
+  run.Step();
+  EXPECT_TRUE(ExitsPanel::Instance()->isShow);
+  EXPECT_THAT(Channel().TakeCalls(), testing::IsSupersetOf({HasSubstr("load_msg"), HasSubstr("exit_game")}));
+  ExitsPanel::Instance()->OnExitClick();
+  EXPECT_TRUE(run.Runtime().QuitRequested());
+}
+
+TEST_F(PanelsTest, TheNativeAreaSizesItselfAndOpensWhatWasAskedBeforeItsStart) {
+  run.LoadScene(R"([{"components": {"Canvas": {}}, "children": [
+    {"name": "Area", "components": {"RectTransform": {"size": [600, 800]}, "OriginAdsRect": {"realTrans": "Ad"}},
+     "children": [{"name": "Ad", "components": {"RectTransform": {}}}]}]}])");
+  The<OriginAdsRect>("Area").ShowAds("first");
+  The<OriginAdsRect>("Area").ShowAds("second");
+  EXPECT_THAT(Channel().TakeCalls(), testing::IsEmpty());
+  run.Step();
+  EXPECT_THAT(Channel().TakeCalls(), testing::ElementsAre(HasSubstr("second")));
+  EXPECT_EQ(The<RectTransform>("Ad").Size(), Vec2(600, 336));
+  EXPECT_EQ(run.Object("Ad").LocalPosition().y, -75);
+}
+
+TEST_F(PanelsTest, TheInterstitialButtonIgnoresASecondPressWithinASecond) {
+  run.LoadScene(R"([{"name": "Next", "components": {"Button": {}, "InterstitialButton": {}}}])");
+  std::string events;
+  The<InterstitialButton>("Next").OnClick.Add([&] { events += 'c'; });
+  The<InterstitialButton>("Next").AfterInter.Add([&] { events += 'a'; });
+  for (int press = 0; press < 3; ++press) {
+    The<Button>("Next").onClick();
+    run.Wait(0.6);
+  }
+  EXPECT_EQ(events, "caca");
+}
+
+}  // namespace
