@@ -131,21 +131,24 @@ using PanelsTest = OffersTest;
 
 TEST_F(PanelsTest, SoundSwitchesAreSavedAndShownAtTheFirstOpening) {
   const auto offMarkShows = [&](std::string_view button) { return run.Object(button).Child(0).IsActive(); };
+  const auto source = [&](const char* name) -> AudioSource& {
+    return SoundManager::Instance()->Owner().FindChild(name)->Require<AudioSource>();
+  };
   Launch();
-  EXPECT_TRUE(The<AudioSource>("Music").IsPlaying());
+  EXPECT_TRUE(source("Music").IsPlaying());
   SoundManager::Instance()->play_stop_music();
   SoundManager::Instance()->play_stop_effect();
 
   Relaunch();
   SoundManager::Instance()->play_effect(AudioType::UPGRADE);
-  EXPECT_FALSE(The<AudioSource>("Music").IsPlaying());
-  EXPECT_FALSE(The<AudioSource>("Effects").IsPlaying());
+  EXPECT_FALSE(source("Music").IsPlaying());
+  EXPECT_FALSE(source("Effects").IsPlaying());
   SettingPanle::Instance()->ShowPanle();
-  EXPECT_TRUE(offMarkShows("MusicSwitch") && offMarkShows("EffectsSwitch"));
+  EXPECT_TRUE(offMarkShows("MusicToggle") && offMarkShows("EffectsToggle"));
 
-  The<Button>("MusicSwitch").onClick();
-  EXPECT_TRUE(The<AudioSource>("Music").IsPlaying());
-  EXPECT_FALSE(offMarkShows("MusicSwitch"));
+  The<Button>("MusicToggle").onClick();
+  EXPECT_TRUE(source("Music").IsPlaying());
+  EXPECT_FALSE(offMarkShows("MusicToggle"));
 }
 
 TEST_F(PanelsTest, TheBackKeyOpensTheChannelsDialogOrElseTheGamesOwn) {

@@ -96,6 +96,10 @@ void ProposalDurationFillUpdate::OnCreate() {
   _rewardedProposal->AfterHide.Add(this, &ProposalDurationFillUpdate::StopUpdateFill);
 }
 
+void ProposalDurationFillUpdate::StartUpdateFill() {
+  if (IsLive()) StartRoutine(UpdateFill());
+}
+
 Routine ProposalDurationFillUpdate::UpdateFill() {
   for (float left = 1; left > 0;) {
     left = 1 - _rewardedProposal->GetCurrentDisplayProgression();

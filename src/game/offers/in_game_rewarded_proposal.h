@@ -68,7 +68,8 @@ private:
 /// Empties the image on its object as the display of the offer above it runs out.
 class ProposalDurationFillUpdate final : public engine::Component {
 public:
-  void StartUpdateFill() { StartRoutine(UpdateFill()); }
+  /// Does nothing on a button that has hidden itself.
+  void StartUpdateFill();
   void StopUpdateFill() { StopAllRoutines(); }
 
 private:
