@@ -24,9 +24,11 @@ void FoodHeap::Stamp(int piece, int owner) {
   ForEachCell(piece, [&](glm::ivec3 cell) { Owner(cell) = owner; });
 }
 
-void FoodHeap::Remove(int piece) {
-  if (_present[piece]) Stamp(piece, Air);
+bool FoodHeap::Remove(int piece) {
+  if (!_present[piece]) return false;
+  Stamp(piece, Air);
   _present[piece] = false;
+  return true;
 }
 
 std::vector<FoodHeap::Fall> FoodHeap::Settle() {

@@ -17,8 +17,8 @@ public:
 
   explicit FoodHeap(FoodPieces food);
 
-  /// Takes a piece away; nothing happens when it is gone already.
-  void Remove(int piece);
+  /// Takes a piece away. False when it was gone already.
+  bool Remove(int piece);
 
   /// Drops each piece that no chain of touching pieces joins to the ground, and says how far each went. One that lands
   /// on another falling piece may drop further at the next call.

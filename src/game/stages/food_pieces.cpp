@@ -96,10 +96,23 @@ private:
       }
     }
     const glm::vec3 axis = sum / float(_cells.size()) + 0.5f;
-    for (size_t i = 0; i < size_t(count); ++i) {
-      const size_t first = _cells.size() * i / count;
-      AddPiece(std::span(_cells).subspan(first, _cells.size() * (i + 1) / count - first), axis);
+    std::span<glm::ivec3> rest = _cells;
+    for (; count > 0; --count) {
+      const size_t size = SizeOfLowestPiece(rest, count);
+      AddPiece(rest.first(size), axis);
+      rest = rest.subspan(size);
     }
+  }
+
+  /// An even share, except that a piece does not reach across air if it can help it.
+  static size_t SizeOfLowestPiece(std::span<const glm::ivec3> cells, size_t count) {
+    const size_t even = cells.size() / count;
+    if (count == 1) return even;
+    const size_t most = std::min(cells.size() - (count - 1), even + even / 2);
+    for (size_t size = 1; size <= most; ++size) {
+      if (cells[size].y > cells[size - 1].y + 1) return size;
+    }
+    return even;
   }
 
   void AddPiece(std::span<glm::ivec3> cells, glm::vec3 axis) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/assets/type_builder.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -27,7 +28,9 @@ constexpr float RiseWithDepth = 0.62f;
 constexpr float Front = 4;
 
 constexpr double SettleInterval = 0.2;
-constexpr float Gravity = 40;
+/// A piece that has been nibbled down to this share of its size breaks off and falls to its ant.
+constexpr float BrokenOff = 0.8f;
+constexpr float Gravity = 70;  // cells a second, each second
 
 }  // namespace
 
@@ -54,7 +57,7 @@ void FoodPile::OnCreate() {
   _pieces.reserve(food.pieces.size());
   for (const FoodPieces::Piece& piece : food.pieces) AddPiece(food, piece, origin);
   _heap.emplace(std::move(food));
-  WatchTransform();
+  Runtime::Current().On(FrameStage::BeforeDraw).Add(this, &FoodPile::Crumble);
 }
 
 /// Gives the point of the grid that goes to the object's origin.
@@ -83,13 +86,13 @@ Vec3 FoodPile::FitOnScreen(const FoodPieces& food) {
 void FoodPile::AddPiece(const FoodPieces& food, const FoodPieces::Piece& piece, Vec3 origin) {
   SceneObject& object = SceneObject::Create("Piece", &Owner());
   object.SetLocalPosition((piece.middle - origin) * _cell);
-  _pieces.emplace_back(&object);
   for (const FoodPieces::Block& block : food.BlocksOf(piece)) {
-    if (piece.blockCount == 1 && block.Middle() == piece.middle) return Show(object, block);
-    SceneObject& crumb = SceneObject::Create("Crumb", &object);
-    crumb.SetLocalPosition((block.Middle() - piece.middle) * _cell);
+    const bool isWholePiece = piece.blockCount == 1 && block.Middle() == piece.middle;
+    SceneObject& crumb = isWholePiece ? object : SceneObject::Create("Crumb", &object);
+    if (!isWholePiece) crumb.SetLocalPosition((block.Middle() - piece.middle) * _cell);
     Show(crumb, block);
   }
+  _pieces.push_back({&object, object.LocalScale().x, object.LocalPosition().y});
 }
 
 void FoodPile::Show(SceneObject& object, const FoodPieces::Block& block) const {
@@ -101,35 +104,48 @@ void FoodPile::Show(SceneObject& object, const FoodPieces::Block& block) const {
 
 bool FoodPile::Holds(const Ref<SceneObject>& piece) const { return piece && piece->Parent() == &Owner(); }
 
-void FoodPile::OnTransformChanged(TransformChange change) {
-  if (change != TransformChange::Children) return;
-  _disturbed = true;
-  SetCalledIn(Phase::Frame, true);
+void FoodPile::Crumble() {
+  if (Time::Now() >= _nextSettle) {
+    _nextSettle = Time::Now() + SettleInterval;
+    if (RemoveEatenPieces()) Settle();
+  }
+  MoveDrops(float(Time::Now() - std::exchange(_drawnAt, Time::Now())));
 }
 
-void FoodPile::OnFrame() {
-  if (_disturbed && Time::Now() >= _nextSettle) Settle();
-  MoveDrops();
-  if (!_disturbed && _drops.empty()) SetCalledIn(Phase::Frame, false);
+bool FoodPile::RemoveEatenPieces() {
+  bool any = false;
+  for (int i = 0; i < std::ssize(_pieces); ++i) {
+    const Piece& piece = _pieces[i];
+    const bool isWhole = Holds(piece.object) && piece.object->LocalScale().x > piece.wholeScale * BrokenOff;
+    if (isWhole || !_heap->Remove(i)) continue;
+    DropTo(i, PieceEdge / 2);
+    any = true;
+  }
+  return any;
 }
 
 void FoodPile::Settle() {
-  for (int i = 0; i < std::ssize(_pieces); ++i) {
-    if (!Holds(_pieces[i])) _heap->Remove(i);
+  for (auto falls = _heap->Settle(); !falls.empty(); falls = _heap->Settle()) {
+    for (const auto [piece, cells] : falls) DropTo(piece, _pieces[piece].restHeight - float(cells) * _cell);
   }
-  const std::vector<FoodHeap::Fall> falls = _heap->Settle();
-  for (const auto [piece, cells] : falls) _drops.push_back({_pieces[piece], float(cells) * _cell});
-  _disturbed = !falls.empty();
-  _nextSettle = Time::Now() + SettleInterval;
 }
 
-void FoodPile::MoveDrops() {
-  std::erase_if(_drops, [this](const Drop& drop) { return drop.distanceLeft <= 0 || !Holds(drop.piece); });
+void FoodPile::DropTo(int piece, float height) {
+  _pieces[piece].restHeight = height;
+  if (std::ranges::find(_drops, piece, &Drop::piece) == _drops.end()) _drops.push_back({piece});
+}
+
+void FoodPile::MoveDrops(float seconds) {
+  std::erase_if(_drops, [this](const Drop& drop) {
+    const Piece& piece = _pieces[drop.piece];
+    return !Holds(piece.object) || piece.object->LocalPosition().y <= piece.restHeight;
+  });
   for (Drop& drop : _drops) {
-    drop.speed += Gravity * _cell * Time::Delta();
-    const float step = std::min(drop.speed * Time::Delta(), drop.distanceLeft);
-    drop.distanceLeft -= step;
-    drop.piece->SetLocalPosition(drop.piece->LocalPosition() - Up * step);
+    const Piece& piece = _pieces[drop.piece];
+    drop.speed += Gravity * _cell * seconds;
+    Vec3 position = piece.object->LocalPosition();
+    position.y = std::max(position.y - drop.speed * seconds, piece.restHeight);
+    piece.object->SetLocalPosition(position);
   }
 }
 
