@@ -5,19 +5,16 @@
 #include <chrono>
 
 #include "app/modules.h"
-#include "data/save/data_save.h"
 #include "engine/core/runtime.h"
-#include "engine/platform/preferences.h"
 #include "game/colony/ant_nest.h"
-#include "game/economy/guide_flags.h"
 #include "game/stages/stage_spawner.h"
 #include "host/assembly.h"
 #include "host/scratch_folder.h"
 #include "host/simulated_device.h"
+#include "late_save.h"
 
 using namespace engine;
 using namespace Pellmoor;
-using Tovrin::DataSave;
 
 namespace {
 
@@ -25,13 +22,7 @@ namespace {
 class LateGame {
 public:
   LateGame() {
-    DataSave::Set("AscendManager_LastAscendUnlockId", 5);
-    DataSave::Set("Ascend5_StageId", 6);
-    for (const UpgradeType type : UpgradeTypes) {
-      DataSave::Set("Ascend5_Upgrade" + std::string(NameOf(type)) + "Level", 99);
-      GuideFlags::MarkShown(GuideFlags::Upgrade(type));
-    }
-    GuideFlags::MarkShown(GuideFlags::DoubleAward);
+    SaveLateGame();
     _runtime.Launch();
     for (int frame = 0; frame < 20; ++frame) Step();
     nest = Scenes::Find<AntNest>();

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "app/modules.h"
-#include "data/save/data_save.h"
 #include "engine/assets/reader.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
@@ -14,12 +13,12 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/scene_builder.h"
 #include "game/colony/ant_nest.h"
-#include "game/economy/guide_flags.h"
 #include "game/offers/boosts.h"
 #include "host/assembly.h"
 #include "host/gl/gl_renderer.h"
 #include "host/scratch_folder.h"
 #include "host/simulated_device.h"
+#include "late_save.h"
 
 using namespace engine;
 
@@ -140,19 +139,6 @@ void DrawBodiesCubesGroundAndInterface(benchmark::State& state) {
   AddCubes(1.1f);
   AddInterface();
   run.Measure(state, AddBodies());
-}
-
-/// The last biome's largest food at the top levels, with the guide seen.
-void SaveLateGame() {
-  using namespace Pellmoor;
-  using Tovrin::DataSave;
-  DataSave::Set("AscendManager_LastAscendUnlockId", 5);
-  DataSave::Set("Ascend5_StageId", 6);
-  for (const UpgradeType type : UpgradeTypes) {
-    DataSave::Set(fmt::format("Ascend5_Upgrade{}Level", NameOf(type)), 1000);
-    GuideFlags::MarkShown(GuideFlags::Upgrade(type));
-  }
-  GuideFlags::MarkShown(GuideFlags::DoubleAward);
 }
 
 void DrawBusiestGame(benchmark::State& state) {

@@ -15,7 +15,7 @@ class RunningGame : public testing::Test {
 protected:
   using DataSave = Tovrin::DataSave;
 
-  RunningGame() {
+  explicit RunningGame(std::vector<engine::Module> modules = modules::All()) : run(std::move(modules)) {
     for (const auto type : Pellmoor::UpgradeTypes) Pellmoor::GuideFlags::MarkShown(Pellmoor::GuideFlags::Upgrade(type));
     Pellmoor::GuideFlags::MarkShown(Pellmoor::GuideFlags::DoubleAward);
   }
@@ -36,5 +36,5 @@ protected:
   static Pellmoor::AntNest& Nest() { return *engine::Scenes::Find<Pellmoor::AntNest>(); }
   static const Pellmoor::BigInteger& Money() { return Pellmoor::Wallet::Instance()->Money(); }
 
-  TestRun run{modules::All()};
+  TestRun run;
 };

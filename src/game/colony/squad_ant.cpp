@@ -30,15 +30,14 @@ Routine SquadAnt::GoEatRoutine() {
   Owner().Destroy();
 }
 
-/// In bites, which a stronger ant takes faster and makes larger. Sizes are shares of the piece's own.
+/// In bites, which a stronger ant takes faster and makes larger.
 Routine SquadAnt::Eat(Ref<SceneObject> piece) {
-  const Vec3 whole = piece ? piece->LocalScale() : Vec3(0);
   const float strength = static_cast<float>(_strength);
   for (float left = 0.8f; left > 0 && piece; left -= strength * 0.02f + 0.08f) {
-    piece->SetLocalScale(whole * left);
+    piece->SetLocalScale(Vec3(left));
     co_await Seconds(0.2f / strength + 0.3f);
   }
-  if (piece) piece->SetLocalScale(whole * CarriedScale);
+  if (piece) piece->SetLocalScale(Vec3(CarriedScale));
 }
 
 /// The way left is measured along its facing, so an ant that passes the exit has left too.

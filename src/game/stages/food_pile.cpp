@@ -15,7 +15,8 @@ using namespace engine;
 
 namespace {
 
-/// The local edge of an average piece. Ants stack their cargo 0.4 apart at nine tenths of this.
+/// The local edge of an average piece, and of the crumb mesh, so that every piece has a scale of about 1.
+/// Ants stack their cargo 0.4 apart at nine tenths of this.
 constexpr float PieceEdge = 0.43f;
 
 /// The room that a food may fill, in world units: across the screen, from front to back, and up the screen from the
@@ -96,7 +97,7 @@ void FoodPile::AddPiece(const FoodPieces& food, const FoodPieces::Piece& piece, 
 }
 
 void FoodPile::Show(SceneObject& object, const FoodPieces::Block& block) const {
-  object.SetLocalScale(block.Size() * _cell);
+  object.SetLocalScale(block.Size() * (_cell / PieceEdge));
   MeshRenderer& renderer = object.Add<MeshRenderer>();
   renderer.SetMesh(_crumb);
   renderer.SetTint({block.color.r, block.color.g, block.color.b});
