@@ -21,7 +21,7 @@ constexpr float TurnRate = 14;  // radians a second
 // In the ant's own size.
 constexpr float BodyLength = 1;
 constexpr float Stride = 0.85f;
-constexpr float FootSwing = 0.17f;
+constexpr float FootSwing = 0.14f;
 constexpr float FootLift = 0.1f;
 
 /// Legs that cycle faster than this flicker instead of running.
