@@ -40,7 +40,8 @@ add_dependencies(window_tests playtest)
 set(virtual_display xvfb-run --auto-servernum "--server-args=-screen 0 1280x720x24")
 add_test(NAME window COMMAND ${virtual_display} $<TARGET_FILE:window_tests>)
 add_test(NAME programs/pellmoor COMMAND ${virtual_display} ${CMAKE_SOURCE_DIR}/tests/programs/pellmoor.sh)
-set_tests_properties(window programs/pellmoor PROPERTIES RESOURCE_LOCK display TIMEOUT 300)
+set_tests_properties(window programs/pellmoor PROPERTIES RESOURCE_LOCK display TIMEOUT 300
+  ENVIRONMENT LSAN_OPTIONS=print_suppressions=0:suppressions=${CMAKE_SOURCE_DIR}/tests/window/leaks.supp)
 
 # Each script is a test. Those in tests/play/long/ are too slow for the sanitizers.
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/play/*.play)

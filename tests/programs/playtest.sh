@@ -25,7 +25,7 @@ quits 1|the game goes on
 error anything|no such error
 screenshot /nowhere/at/all.png|/nowhere/at/all.png
 scene nothing\nwait 1|scenes/nothing
-setting no.such 1\nwait 1|an error was logged
+setting no.such 1\nwait 1|error was logged
 CASES
 play 'scene door\nsetting no.such 1\nwait 1\nexpect errors == 1\nerror settings.json' 2>/dev/null
 

@@ -10,7 +10,7 @@ class DesktopSpeaker final : public Mixer {
 public:
   DesktopSpeaker() {
     const SDL_AudioSpec format{
-        .freq = SampleRate, .format = AUDIO_F32SYS, .channels = 1, .samples = 1024, .callback = Fill, .userdata = this};
+        .freq = SampleRate, .format = AUDIO_F32SYS, .channels = 1, .samples = 2048, .callback = Fill, .userdata = this};
     if (_audio.HasStarted()) _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (IsOpen()) SDL_PauseAudioDevice(_device, 0);
   }
