@@ -78,6 +78,8 @@ Routine SpeedMultiplier::MultiplySpeedDuringX(float duration) {
   _speedMultiplier->Value = 1;
 }
 
+void AntsSquad::Describe(TypeBuilder<AntsSquad>& type) { type.Operation("SpawnSquad", &AntsSquad::SpawnSquad); }
+
 void AntsSquad::AntsSquadStart() {
   RewardEvent::Hub().OnAntsSquadReward.Add(this, [this](auto&) { SpawnSquad(); });
 }

@@ -53,6 +53,8 @@ private:
 /// The squad reward: extra ants land beside the food for one trip.
 class AntsSquad final : public engine::Component {
 public:
+  static void Describe(engine::TypeBuilder<AntsSquad>& type);
+
   void AntsSquadStart();
   void SpawnSquad();
 };

@@ -65,7 +65,7 @@ void RewardedDisplayController::OnStartReward(InGameRewardedProposal& offer) {
 
 void RewardedDisplayController::OnFinishReward(InGameRewardedProposal& offer) {
   if (IsStatic(offer)) return;
-  // The win panel can start a reward that is running already; it still comes back only once.
+  // A reward that was started again while it ran still comes back only once.
   std::erase(_rewardedProposalsAvailable, Ref(&offer));
   _rewardedProposalsAvailable.emplace_back(&offer);
 }
