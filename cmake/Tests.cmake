@@ -10,7 +10,15 @@ add_library(test_support STATIC ${support_sources})
 target_include_directories(test_support PUBLIC tests)
 target_compile_options(test_support PUBLIC -O0)
 target_link_libraries(test_support PUBLIC host GTest::gmock PRIVATE PkgConfig::httplib OpenSSL::SSL)
-add_dependencies(test_support content)
+add_dependencies(test_support content pellmoor_video sample_video)
+
+# A program of its own makes the video that the tests play, so that they are no more linked to FFmpeg than the game is.
+set(SAMPLE_VIDEO ${CMAKE_BINARY_DIR}/sample.mp4)
+add_executable(make_sample_video tests/samples/make_sample_video.cpp)
+target_link_libraries(make_sample_video PRIVATE PkgConfig::ffmpeg)
+add_custom_command(OUTPUT ${SAMPLE_VIDEO} COMMAND make_sample_video ${SAMPLE_VIDEO} DEPENDS make_sample_video)
+add_custom_target(sample_video DEPENDS ${SAMPLE_VIDEO})
+set_property(SOURCE tests/support/sample_video.cpp PROPERTY COMPILE_DEFINITIONS SAMPLE_VIDEO="${SAMPLE_VIDEO}")
 
 # tests/<module>/ is one program, linked to that module alone, so an include that points the wrong way fails here.
 foreach(module engine host framework data gameflow analytics ads game)

@@ -7,6 +7,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/scene/template.h"
 #include "engine/ui/types.h"
+#include "engine/video/video_player.h"
 
 namespace engine {
 namespace {
@@ -39,6 +40,7 @@ void RegisterTypes(TypeRegistry& types) {
   RegisterAudioTypes(types);
   RegisterGraphicsTypes(types);
   RegisterInterfaceTypes(types);
+  types.Add<VideoPlayer>("Engine.VideoPlayer");
 }
 
 }  // namespace engine

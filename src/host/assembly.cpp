@@ -13,15 +13,18 @@
 #include "host/channel/local_crash_reporter.h"
 #include "host/http/curl_client.h"
 #include "host/store/sqlite_store.h"
+#include "host/video/lazy_video_decoder.h"
 
 namespace host {
 namespace {
 
 namespace fs = std::filesystem;
 
+fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
 /// The folder that holds "assets" and "generated": beside the program in a build, under "share" once installed.
 fs::path ContentFolder() {
-  const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
+  const fs::path program = ProgramFolder();
   for (const fs::path& folder : {program, program.parent_path() / "share" / "pellmoor"}) {
     if (fs::exists(folder / "assets")) return folder;
   }
@@ -61,6 +64,7 @@ engine::Host Assemble(engine::Host host) {
   if (!host.renderer) host.renderer = std::make_shared<engine::NullRenderer>();
   if (!host.speaker) host.speaker = std::make_shared<engine::SilentSpeaker>();
   if (!host.http) host.http = std::make_shared<CurlClient>();
+  if (!host.video) host.video = std::make_shared<LazyVideoDecoder>(ProgramFolder());
   if (!host.activity) host.activity = std::make_shared<DesktopActivity>(ChannelBehaviour::From(*host.settings));
   if (!host.analyticsSdk) host.analyticsSdk = std::make_shared<LocalAnalytics>(host.dataFolder);
   if (!host.crashReporter) host.crashReporter = std::make_shared<LocalCrashReporter>(host.dataFolder);

@@ -3,6 +3,7 @@
 #include "engine/assets/type_builder.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/drawing/fill.h"
+#include "engine/ui/drawing/fit.h"
 #include "engine/ui/drawing/sprite_source.h"
 
 namespace engine {
@@ -47,11 +48,7 @@ Vec4 Image::Border() const {
 
 Rect Image::DrawnArea() const {
   const Rect whole = GetRectTransform().GetRect();
-  if (!_sprite || !_preserveAspect) return whole;
-  const Vec2 scales = whole.Size() / _sprite->Area().Size();
-  const Vec2 size = _sprite->Area().Size() * glm::min(scales.x, scales.y);
-  const Vec2 corner = whole.Center() - size / 2.0f;
-  return {corner.x, corner.y, size.x, size.y};
+  return _sprite && _preserveAspect ? FitInside(whole, _sprite->Area().Size()) : whole;
 }
 
 void Image::AddSprite(GraphicMesh& mesh, Rect area, float density) const {

@@ -19,7 +19,10 @@ protected:
   void BuildMesh(GraphicMesh& mesh, float density) override;
 
 private:
+  Rect DrawnArea() const;
+
   std::shared_ptr<Texture> _texture;
+  bool _preserveAspect = false;
 };
 
 }  // namespace engine
