@@ -1,5 +1,6 @@
 #include "analytics/module.h"
 
+#include "analytics/analytics_test_behaviour.h"
 #include "analytics/providers/providers.h"
 #include "engine/assets/type_registry.h"
 
@@ -24,6 +25,8 @@ void RegisterAnalyticsTypes(engine::TypeRegistry& types) {
   types.Add<AdjustProvider, IAnalyticsProvider>(space + "AdjustProvider");
   types.Add<FacebookAnalytics, IAnalyticsProvider>(space + "FacebookAnalytics");
   types.Add<GameAnalyticsProvider, IAnalyticsProvider>(space + "GameAnalyticsProvider");
+
+  types.Add<AnalyticsTestBehaviour>(space + "AnalyticsTestBehaviour");
 }
 
 }  // namespace modules
