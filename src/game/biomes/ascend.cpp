@@ -61,6 +61,8 @@ void Ascend::Init(AscendManager& manager, bool isPayable, bool isComplete) {
 
 bool Ascend::IsSavedAsUnlocked() const { return DataSave::GetOrDefault(Key("IsUnlocked"), Id == 0); }
 
+void Ascend::SaveAsUnlocked() const { DataSave::Set(Key("IsUnlocked"), 1); }
+
 int Ascend::LoadLevel(UpgradeType type) const {
   // Before there were biomes, the one colony's levels had keys of their own.
   const int older = Id == 0 ? DataSave::GetOrDefault(fmt::format("{}UpgradeLevel", NameOf(type)), 0) : 0;

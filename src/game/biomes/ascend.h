@@ -61,6 +61,8 @@ public:
   void SetIsUnlocked(bool isUnlocked);
   /// What the save says, which can be asked before Init.
   bool IsSavedAsUnlocked() const;
+  /// Changes the save alone, and so shows at the next start.
+  void SaveAsUnlocked() const;
   bool IsComplete() const { return _isComplete; }
   void SetIsComplete(bool isComplete);
 

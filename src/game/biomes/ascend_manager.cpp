@@ -138,6 +138,13 @@ void AscendManager::UnlockAscend() {
   OnUnlockAscend();
 }
 
+void AscendManager::SaveAsUnlocked(int count) const {
+  const int lastId = std::min(count, AscendCount()) - 1;
+  for (int id = 0; id <= lastId; ++id) Ascends[id]->SaveAsUnlocked();
+  DataSave::Set(PayableIdKey, lastId);
+  DataSave::Set(UnlockIdKey, lastId);
+}
+
 void AscendManager::UpdateAscendCompletionFill() {
   const Ascend& current = CurrentAscend();
   _ascendCompletionFill->SetFillAmount(static_cast<float>(current.StageId()) / current.StageNumberToComplete);

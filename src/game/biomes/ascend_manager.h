@@ -45,6 +45,8 @@ public:
   void NextAscendBecomePayable();
   /// Unlocks the biome after the newest unlocked one.
   void UnlockAscend();
+  /// Has the next start find the first `count` biomes unlocked, or all when there are fewer. This run is left as it is.
+  void SaveAsUnlocked(int count) const;
 
   /// Sets the gauge's target to the share of the current biome that is cleared; with times, it also fills.
   void UpdateAscendCompletionFill();

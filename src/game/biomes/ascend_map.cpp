@@ -2,6 +2,7 @@
 
 #include "ads/channel/core_manager.h"
 #include "ads/channel/pay_manager.h"
+#include "ads/channel/xyx_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/type_builder.h"
 #include "engine/scene/template.h"
@@ -13,6 +14,7 @@
 #include "game/biomes/biome_button.h"
 #include "game/biomes/world_map_button.h"
 #include "game/economy/time_controller.h"
+#include "game/promotion/push_item.h"
 
 namespace Pellmoor {
 
@@ -36,6 +38,7 @@ void AscendMap::Describe(TypeBuilder<AscendMap>& type) {
       .Field("_worldMapButton", &AscendMap::_worldMapButton)
       .Field("_biomeButton", &AscendMap::_biomeButton)
       .Field("_biomeButtonContainer", &AscendMap::_biomeButtonContainer)
+      .Field("pushItem", &AscendMap::_pushItem)
       .Field("btn_moreGame", &AscendMap::_btnMoreGame)
       .Operation("OpenMoreGame", &AscendMap::OpenMoreGame);
 }
@@ -73,6 +76,13 @@ void AscendMap::Open() {
   _isOpen = true;
   ShowIncomes();
   if (const auto analytics = AnalyticsController::Instance()) analytics->OpenMap();
+  ShowPromotion();
+}
+
+void AscendMap::ShowPromotion() {
+  const bool hasItems = Zeko::XyxManager::Instance()->IsHaveHotPushItem();
+  Log::Info(hasItems ? "xyx111 ================= " : "xyx222 ================= ");
+  _pushItem->SetPresent(hasItems);
 }
 
 void AscendMap::ShowIncomes() {
@@ -88,6 +98,7 @@ void AscendMap::ShowIncomes() {
 void AscendMap::Close() {
   _isOpen = false;
   AnalyticsController::Instance()->OpenGame();
+  _pushItem->SetPresent(false);
 }
 
 void AscendMap::OnClick(int id) {

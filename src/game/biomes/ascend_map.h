@@ -16,6 +16,7 @@ namespace Ascend {
 class AscendManager;
 class BiomeButton;
 }  // namespace Ascend
+class PushItem;
 class WorldMapButton;
 
 /// The world map, on which the player sees every biome, buys the next one and moves between those that are bought.
@@ -27,7 +28,7 @@ public:
   /// Registers the map, and replaces each placeholder in the container by a biome's button: "Biome0", "Biome1"...
   void Init(int currentAscendId);
 
-  /// Shows what the other colonies earn. Does nothing without a time controller.
+  /// Shows what the other colonies earn, and any promoted item. Does nothing without a time controller.
   void Open();
   void Close();
   bool IsOpen() const { return _isOpen; }
@@ -42,6 +43,7 @@ public:
 private:
   void AddBiomeButton(int id, engine::SceneObject& placeholder, bool selected);
   void ShowIncomes();
+  void ShowPromotion();
   engine::Routine SwitchTo(int id);
   void ShowTransition(bool shown);
 
@@ -51,6 +53,7 @@ private:
   engine::Ref<WorldMapButton> _worldMapButton;
   std::shared_ptr<engine::Template> _biomeButton;
   engine::Ref<engine::SceneObject> _biomeButtonContainer;
+  engine::Ref<PushItem> _pushItem;
   engine::Ref<engine::SceneObject> _btnMoreGame;
   std::vector<engine::Ref<Ascend::BiomeButton>> _biomeButtons;
   bool _isOpen = false;
