@@ -67,8 +67,8 @@ void Forager::PopUp() {
 
 Routine Forager::ClimbOut(Vec3 towards) {
   const Vec3 hole = _nest->Owner().Position();
-  Owner().SetPosition(hole + DirectionOf(towards - hole) * HoleRadius);
   Owner().LookAt(towards);
+  Owner().SetPosition(hole + DirectionOf(towards - hole) * HoleRadius);
   IsUp = false;
   _animator->SetBool(InHole, false);
   co_await Until([this] { return IsUp; });
