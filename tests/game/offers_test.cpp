@@ -2,13 +2,16 @@
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/economy/upgrade_button.h"
 #include "game/economy/upgrade_buttons_utils.h"
 #include "game/offers/bonus_gain.h"
 #include "game/offers/in_game_rewarded_proposal.h"
 #include "game/offers/reward_event_trigger.h"
 #include "game/offers/rewarded_button.h"
+#include "game/offers/rewarded_button_container.h"
 #include "game/offers/social/social_reward_button.h"
 #include "game/offers/upgrade_by_ads.h"
 #include "game/panels/exits_panel.h"
@@ -125,6 +128,49 @@ TEST_F(OffersTest, AnOwedSocialRewardIsPaidOnceHoweverEarlyFocusReturns) {
 
   The<SocialRewardButton>("NewsRow").OpenLink();
   EXPECT_THAT(run.device->openedAddresses, testing::ElementsAre("https://twitter.example.com/pellmoor"));
+}
+
+TEST_F(OffersTest, TheExampleSceneRepeatsOneRewardAndProposesTheOtherAgainAfterAPause) {
+  Scenes::LoadAsync("rewarded_button_example", LoadMode::Single);
+  run.Wait(0.2);
+  for (const char* button : {"WatchForGold", "WatchForGold", "WatchOnce"}) {
+    The<Button>(button).onClick();
+    run.Wait(0.1);
+  }
+  EXPECT_EQ(The<Text>("Gold").GetText(), "200");
+  EXPECT_FALSE(run.Object("Proposition").IsActive());
+  ASSERT_TRUE(run.Object("Continue").IsActive());
+
+  The<Button>("Continue").onClick();
+  run.Wait(2.4);
+  EXPECT_FALSE(run.Object("Proposition").IsActive() || run.Object("Continue").IsActive());
+  run.Wait(0.2);
+  EXPECT_TRUE(run.Object("WatchOnce").IsActiveInScene());
+}
+
+TEST_F(OffersTest, AContainerHidesWhenItsTimeIsUpOrItsRewardIsObtained) {
+  run.LoadScene(R"([{"name": "Holder", "components": {
+    "Animator": {"controller": {"parameters": {"Displayed": false}, "states": {"Rest": {}}}}, "Image": {},
+    "InGameRewardedProposal": {"ProposalDuration": 4},
+    "RewardedButtonContainer": {"_rewardedProposal": ".", "_fillImage": "."}},
+    "children": [{"name": "Watch", "components": {"Button": {}, "RewardedButton": {}}}]}])");
+  run.Wait(0.1);
+  auto& holder = The<RewardedButtonContainer>("Holder");
+  int hides = 0;
+  holder.AfterHide.Add([&] { ++hides; });
+
+  holder.Disp();
+  run.Wait(3);
+  EXPECT_NEAR(The<Image>("Holder").FillAmount(), 0.25, 0.01);
+  run.Wait(1.1);
+  EXPECT_EQ(hides, 1);
+
+  holder.Disp();
+  The<Button>("Watch").onClick();
+  run.Wait(0.1);
+  EXPECT_EQ(hides, 2);
+  run.Wait(5);
+  EXPECT_EQ(hides, 2);
 }
 
 using PanelsTest = OffersTest;
