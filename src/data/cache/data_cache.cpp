@@ -5,6 +5,8 @@
 #include <map>
 #include <mutex>
 
+#include "data/settings/symbols_manager.h"
+#include "data/web/secrets.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
@@ -102,15 +104,14 @@ int64_t Lifetime(int64_t time, TIME_UNIT unit) {
   return std::clamp(time, INT64_MIN / milliseconds, INT64_MAX / milliseconds) * milliseconds;
 }
 
-/// A stored text as the log may show it: one that holds a member with a secret is left out.
+/// A stored text as the log may show it: a secret, and a text that holds one, is left out.
 struct Loggable {
+  std::string_view key;
   std::string_view text;
 
   std::string ToString() const {
-    for (const std::string_view secret : {"\"password", "\"token", "\"androidKeystorePassword"}) {
-      if (text.find(secret) != text.npos) return "(hidden)";
-    }
-    return std::string(text);
+    const bool isSecret = Secrets::IsSecretKey(key.substr(key.rfind('_') + 1)) || Secrets::MayHoldOne(text);
+    return std::string(isSecret ? Secrets::Hidden : text);
   }
 };
 
@@ -205,7 +206,7 @@ std::string DataCache::GetCacheKey(std::string_view key, Environment environment
 
 bool DataCache::NeedProdKey(std::string_view key, Environment environment) {
   return environment.value_or(WorkspaceSettings::GetEnvironment()) == WorkspaceSettings::ENVIRONMENT::PRODUCTION ||
-         key == WorkspaceSettings::CACHE_KEY || key == "SYMBOLS";
+         key == WorkspaceSettings::CACHE_KEY || key == SymbolsManager::CACHE_KEY;
 }
 
 void DataCache::CheckIfInitialized() {
@@ -252,13 +253,13 @@ void DataCache::StoreKeyList(Environment environment) {
 std::string DataCache::GetData(std::string_view key, Environment environment) {
   const std::string storeKey = GetCacheKey(key, environment);
   std::string text = Preferences::GetString(storeKey);
-  VeltoLog::Log(LogSource::Velto, "Retrieved Key :", storeKey, "- Value :", Loggable{text});
+  VeltoLog::Log(LogSource::Velto, "Retrieved Key :", storeKey, "- Value :", Loggable{key, text});
   return text;
 }
 
 void DataCache::StoreData(std::string_view key, std::string value, Environment environment) {
   const std::string storeKey = GetCacheKey(key, environment);
-  VeltoLog::Log(LogSource::Velto, "Store Key :", storeKey, "- Value :", Loggable{value});
+  VeltoLog::Log(LogSource::Velto, "Store Key :", storeKey, "- Value :", Loggable{key, value});
   Preferences::SetString(storeKey, std::move(value));
   Preferences::Save();
 }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <map>
 
+#include "data/api/request_handler.h"
 #include "data/cache/data_cache.h"
 #include "data/loader/data_loader.h"
 #include "engine/core/state.h"
@@ -46,6 +47,19 @@ struct Saved {
 
 Saved& Instance() { return engine::State<Saved>(); }
 
+/// Stands in a request for every value in memory, so that they are gathered only for a request that is sent.
+struct AllValues final : JSONBasedClass {
+  void Init(const JSONObject&) override {}
+
+  JSONObject ToJSON() const override {
+    JSONObject texts;
+    for (const auto& [key, value] : Instance().values) {
+      if (value.text != AbsentText) texts.Add(key, value.text);
+    }
+    return texts;
+  }
+};
+
 }  // namespace
 
 UndefinedKeyException::UndefinedKeyException(std::string_view key)
@@ -77,10 +91,19 @@ void DataSave::ClearCache() {
   for (const std::string& key : std::vector(Instance().cachedKeys)) Clear(key);
 }
 
-engine::Promise<std::shared_ptr<APIResponse>> DataSave::Push() {
-  // The refusal is certain, so the request, which would copy every value, is never built.
-  static_assert(!DataLoader::MaySend(PUSH_URL, false));
-  return engine::Promise<std::shared_ptr<APIResponse>>::Rejected(std::runtime_error(DataLoader::OfflineRefusal));
+ReplyPromise DataSave::Push() {
+  const JSONObject parameters{{"custom_user_data", std::make_shared<AllValues>()}};
+  return DataLoader::GetOne<APIResponse>({.route = std::string(PUSH_URL), .parameters = parameters});
+}
+
+ReplyPromise DataSave::Pull() {
+  return RequestHandler::Post(std::string(PULL_URL), {{"containers_id", DataCache::GetJSONArray(CACHE_KEY)}})
+      .Then([](const std::shared_ptr<APIResponse>& reply) {
+        if (const JSONNode values = reply->Data["custom_user_data"]; values.IsObject()) {
+          for (const auto& [key, text] : values.AsObject()) Store(key, text.Value());
+        }
+        return reply;
+      });
 }
 
 void DataSave::SetMaxTimePush(int timePush) { Instance().timePush.Set(timePush); }

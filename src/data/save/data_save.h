@@ -80,6 +80,8 @@ public:
 
   /// Offers the values to the back office. The offline rule refuses, so the promise is rejected and nothing is sent.
   static engine::Promise<std::shared_ptr<APIResponse>> Push();
+  /// Asks the back office for the keys that the latest run wrote, and saves every value that it answers with.
+  static engine::Promise<std::shared_ptr<APIResponse>> Pull();
 
   /// Set pushes after so many seconds, or so many writes, since it last did. The largest int turns a condition off.
   static void SetMaxTimePush(int timePush);

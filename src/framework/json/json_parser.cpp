@@ -1,5 +1,6 @@
 #include <charconv>
 
+#include "engine/ui/text/utf8.h"
 #include "framework/json/json_node.h"
 #include "framework/json/leaf_text.h"
 
@@ -11,13 +12,6 @@ constexpr char32_t ReplacementCharacter = 0xFFFD;
 bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
 
 bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
-
-void AppendUtf8(std::string& text, char32_t code) {
-  constexpr unsigned char Lead[] = {0x00, 0xC0, 0xE0, 0xF0};
-  int following = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
-  text += static_cast<char>(Lead[following] | (code >> (6 * following)));
-  while (following-- > 0) text += static_cast<char>(0x80 | ((code >> (6 * following)) & 0x3F));
-}
 
 JSONNode UnquotedValue(const std::string& token) {
   if (const auto value = ReadBool(token)) return *value;
@@ -118,7 +112,7 @@ private:
       case 'n': _token += '\n'; break;
       case 'b': _token += '\b'; break;
       case 'f': _token += '\f'; break;
-      case 'u': AppendUtf8(_token, ReadCharacter()); break;
+      case 'u': _token += engine::Utf8Of(ReadCharacter()); break;
       default: _token += c;
     }
   }

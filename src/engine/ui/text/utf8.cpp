@@ -32,4 +32,11 @@ char32_t CharacterAt(std::string_view text, std::size_t offset) {
   return character;
 }
 
+std::string Utf8Of(char32_t character) {
+  const int following = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
+  std::string bytes(1, static_cast<char>((following ? 0xFF80 >> following : 0) | character >> 6 * following));
+  for (int left = following - 1; left >= 0; --left) bytes += static_cast<char>(0x80 | (character >> 6 * left & 0x3F));
+  return bytes;
+}
+
 }  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "data/web/form_file.h"
+#include "engine/platform/http_client.h"
+#include "framework/json/json_node.h"
+
+namespace Tovrin {
+
+/// The framework's way to the web. Any thread may call it: each operation returns at once, and its promise settles
+/// among the executor's per-frame actions. Nothing is tried twice.
+///
+/// A network error or an error status rejects with the client's error text, and malformed JSON with the parser's.
+class WebRequest {
+public:
+  /// The time-out that the services pass. The client counts it in seconds.
+  static constexpr int DefaultTimeout = 5000;
+
+  /// Posts each member of `parameters` as a text field, after the file. A form without fields gets "Fill", which is
+  /// also added to the caller's object. A time-out of 0 is none. An answer that is no JSON object rejects.
+  static engine::Promise<JSONNode> PostRequest(std::string url, JSONObject parameters,
+                                               int requestTimeout = DefaultTimeout, const Attachment& file = nullptr);
+
+  /// An error status resolves too, with what the parser makes of its body. Any other answer must be JSON.
+  static engine::Promise<JSONNode> GetRequest(std::string url);
+  static engine::Promise<std::string> DownloadTextFile(std::string url);
+  /// Rejects a text that is no JSON object.
+  static engine::Promise<JSONObject> DownloadJSON(std::string url);
+
+  /// Appends the members as a query, without escaping them.
+  static std::string BuildQueryString(const std::string& url, const JSONObject& queryStrings);
+};
+
+}  // namespace Tovrin
