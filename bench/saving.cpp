@@ -37,6 +37,11 @@ void SaveOneValue(benchmark::State& state) {
 }
 BENCHMARK(SaveOneValue);
 
+void RefusedPush(benchmark::State& state) {
+  WithLateSave(state, [](engine::Runtime&, int) { DataSave::Push(); });
+}
+BENCHMARK(RefusedPush);
+
 void SaveThreeValuesAndCommit(benchmark::State& state) {
   WithLateSave(state, [](engine::Runtime& runtime, int count) {
     DataSave::Set("Ascend5_StageProgression", count / 7.0f);
