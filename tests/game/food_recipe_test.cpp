@@ -1,4 +1,4 @@
-#include "game/stages/food_recipe.h"
+#include "game/stages/food/food_recipe.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "game/stages/food_heap.h"
+#include "game/stages/food/food_heap.h"
 
 namespace Pellmoor {
 namespace {

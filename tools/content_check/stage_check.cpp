@@ -9,7 +9,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
-#include "game/stages/food_pile.h"
+#include "game/stages/food/food_pile.h"
 #include "game/stages/food_stage.h"
 
 using namespace engine;

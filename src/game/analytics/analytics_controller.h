@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
-#include "game/common/registered.h"
+#include "game/common/instance.h"
 
 namespace Pellmoor {
 

@@ -36,11 +36,7 @@ void AscendManager::Describe(TypeBuilder<AscendManager>& type) {
   type.Custom("Ascends", &ReadAscends)
       .Field("_ascendCompletionFill", &AscendManager::_ascendCompletionFill)
       .Field("_upgradeButtonsUtils", &AscendManager::_upgradeButtonsUtils)
-      .Field("_ascendMap", &AscendManager::_ascendMap)
-      .Operation(
-          "UpdateAscendCompletionFill", +[](AscendManager& manager, float waitingTime, float duration) {
-            manager.UpdateAscendCompletionFill(waitingTime, duration);
-          });
+      .Field("_ascendMap", &AscendManager::_ascendMap);
 }
 
 void AscendManager::OnCreate() {

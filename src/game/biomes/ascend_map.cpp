@@ -13,6 +13,7 @@
 #include "game/biomes/ascend_manager.h"
 #include "game/biomes/biome_button.h"
 #include "game/biomes/world_map_button.h"
+#include "game/common/displayed.h"
 #include "game/economy/time_controller.h"
 #include "game/promotion/push_item.h"
 
@@ -44,7 +45,7 @@ void AscendMap::Describe(TypeBuilder<AscendMap>& type) {
 }
 
 void AscendMap::Init(int currentAscendId) {
-  SetInstance(this);
+  Register(this);
   const std::vector<SceneObject*> placeholders = _biomeButtonContainer->Children();
   const int count = std::min(static_cast<int>(placeholders.size()), _ascendManager->AscendCount());
   for (int id = 0; id < count; ++id) AddBiomeButton(id, *placeholders[id], id == currentAscendId);
@@ -132,7 +133,7 @@ Routine AscendMap::SwitchTo(int id) {
 
 void AscendMap::ShowTransition(bool shown) {
   _blocRaycastPanel->SetActive(shown);
-  _AscendTransitionAnimator->SetBool("Displayed", shown);
+  _AscendTransitionAnimator->SetBool(Displayed, shown);
 }
 
 void AscendMap::Unlock(int ascendId) { _biomeButtons.at(ascendId)->ReplayUnlock(); }

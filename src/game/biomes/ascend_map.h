@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/scene/component.h"
-#include "game/common/registered.h"
+#include "game/common/instance.h"
 
 namespace engine {
 class Animator;
@@ -32,6 +32,8 @@ public:
   void Open();
   void Close();
   bool IsOpen() const { return _isOpen; }
+  /// Whether the game has a map yet, and it is open.
+  static bool CoversTheGame() { return Instance() && Instance()->IsOpen(); }
 
   /// A tap on a biome: closes the map for the one on screen, buys one that is for sale, or moves to an unlocked one.
   /// A second tap within 0.2 s is ignored.
@@ -48,6 +50,7 @@ private:
   void ShowTransition(bool shown);
 
   engine::Ref<Ascend::AscendManager> _ascendManager;
+  /// Takes every tap during a switch.
   engine::Ref<engine::SceneObject> _blocRaycastPanel;
   engine::Ref<engine::Animator> _AscendTransitionAnimator;
   engine::Ref<WorldMapButton> _worldMapButton;
@@ -57,6 +60,7 @@ private:
   engine::Ref<engine::SceneObject> _btnMoreGame;
   std::vector<engine::Ref<Ascend::BiomeButton>> _biomeButtons;
   bool _isOpen = false;
+  /// The cool-down after a tap is running.
   bool _buttonClicked = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/type_builder.h"
 #include "game/biomes/fill_progressor.h"
+#include "game/common/displayed.h"
 
 namespace Pellmoor {
 
@@ -16,7 +17,7 @@ void CanvasBlackAlphaPanelController::Describe(TypeBuilder<CanvasBlackAlphaPanel
 
 void CanvasBlackAlphaPanelController::Disp(int id) {
   for (int index = 0; index < std::ssize(_blackAlphaPanels); ++index) {
-    _blackAlphaPanels[index]->SetBool("Displayed", index == id);
+    _blackAlphaPanels[index]->SetBool(Displayed, index == id);
   }
 }
 

@@ -21,7 +21,7 @@ void WorldMapButton::Describe(TypeBuilder<WorldMapButton>& type) {
 void WorldMapButton::WorldMapButtonStart() { _animator = &Require<Animator>(); }
 
 void WorldMapButton::Toggle() {
-  if (!_ascendMap || !_animator) return;
+  if (!_ascendMap) return;
   if (!_isOpen) Zeko::ADManager::Instance()->OpenAd(AdsName::extra_win);
   SetOpen(!_isOpen);
 }

@@ -3,7 +3,6 @@
 #include "engine/assets/type_builder.h"
 #include "engine/core/time.h"
 #include "game/colony/ant_nest.h"
-#include "game/values/variables.h"
 
 namespace Pellmoor {
 

@@ -3,10 +3,9 @@
 #include <memory>
 
 #include "game/colony/forager.h"
+#include "game/values/variables.h"
 
 namespace Pellmoor {
-
-class IntVariable;
 
 /// A worker. It waits in the hole until the nest sends it, makes one trip, and waits again.
 class Ant final : public Forager {

@@ -122,6 +122,7 @@ private:
   std::vector<engine::Ref<engine::Text>> _antCountTextsUi;
   engine::Ref<InGameRewardedProposal> _antSquadRewarded;
   engine::Ref<engine::Text> _squadCountText;
+  /// The point from which the pieces are ordered.
   engine::Ref<engine::SceneObject> _antNestTransformOffset;
   engine::Ref<HoleFxController> _holeFx;
 
@@ -139,6 +140,7 @@ private:
   bool _eatingRoutineIsDone = true;
   bool _speedTrailActivated = false;
   bool _waitingForFood = true;
+  /// InitAnts is waiting, so StartEating must start it again after stopping the routines.
   bool _firstWorkersAreDue = false;
 };
 

@@ -81,6 +81,7 @@ private:
   engine::Ref<engine::ParticleSystem> _speedUpFx;
   engine::Ref<engine::ParticleSystem> _strengthUpFx;
   engine::Ref<engine::Animator> _animator;
+  /// The share of its speed at which it walks, out as well as back.
   float _goBackSpeedPercent = 0.7f;
   float _speed = 1;
   Walk _walk;

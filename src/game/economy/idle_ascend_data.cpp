@@ -1,20 +1,16 @@
 #include "game/economy/idle_ascend_data.h"
 
-#include "engine/core/state.h"
 #include "game/biomes/ascend_manager.h"
+#include "game/common/instance.h"
 
 namespace Pellmoor::Balancing::IdleAscendData {
 namespace {
-
-struct Slot {
-  engine::Ref<Ascend::AscendManager> manager;
-};
 
 int Power(int base, int exponent) { return exponent > 0 ? base * Power(base, exponent - 1) : 1; }
 
 }  // namespace
 
-engine::Ref<Ascend::AscendManager>& AscendManager() { return engine::State<Slot>().manager; }
+engine::Ref<Ascend::AscendManager>& AscendManager() { return InstanceSlot<Ascend::AscendManager>(); }
 
 int CurrentPriceMultiplier() { return GetCurrentPriceMultiplierFromAscendId(AscendManager()->CurrentAscendId()); }
 int GetCurrentPriceMultiplierFromAscendId(int ascendId) { return Power(PriceMultiplier, ascendId); }

@@ -14,6 +14,7 @@
 #include "framework/time/time_manipulation.h"
 #include "game/biomes/ascend_manager.h"
 #include "game/colony/ant_nest.h"
+#include "game/common/displayed.h"
 #include "game/common/saved_number.h"
 #include "game/economy/idle_ascend_data.h"
 #include "game/economy/idle_upgrade_data.h"
@@ -34,8 +35,6 @@ namespace {
 constexpr std::string_view TimeStampKey = "TimeStamp";
 constexpr std::string_view PlayTimeKey = "NbSecondPlayed";
 constexpr std::string_view LastUnlockKey = "PreviousTimeAscend";
-
-constexpr AnimatorName Displayed{"Displayed"};
 
 /// A colony that nobody watches is paid as if each worker took this long for a trip.
 constexpr int SecondsPerTrip = 25;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/common/registered.h"
+#include "game/common/instance.h"
 #include "game/economy/big_integer.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ class TimeController final : public engine::Component, public Registered<TimeCon
 public:
   static void Describe(engine::TypeBuilder<TimeController>& type);
 
-  void Init() { SetInstance(this); }
+  void Init() { Register(this); }
   void TimeControllerStart();
 
   /// What a colony earns in a second at its present levels.
@@ -64,6 +64,7 @@ private:
   void ReportUnlock() const;
   void SaveTimeStamp() const;
 
+  /// "wb" is welcome back: the longest absence that is paid, and the share of the income that it earns.
   int _wbHoursMax = 4;
   float _wbCoef = 0.066f;
   engine::Ref<engine::Animator> _wbAnimator;
@@ -75,11 +76,14 @@ private:
   engine::Ref<engine::Animator> _dollarFxAnimator;
 
   std::vector<BigInteger> _colonyGainPerSeconds;
+  /// The game time at which the last second was counted.
   double _timer = 0;
   BigInteger _welcomeBackEarnings;
+  /// The earnings have been paid.
   bool _wbWatched = false;
   float _nbSecondPlaying = 0;
   int _nbRewardedWatched = 0;
+  /// The play time and the time stamp are each saved only once they have been read.
   bool _hasStarted = false;
   bool _hasReadTimeStamp = false;
 };

@@ -97,6 +97,7 @@ void UpgradeButtonManager::OnFrame() {
   if (_target) {
     if ((allWereShown && !isDoubleGuiding) || !IsWithinReach(*_target)) HideGuid();
   } else if (allWereShown) {
+    // No guide is ever due again.
     SetCalledIn(Phase::Frame, false);
   } else {
     ShowNextGuide();
@@ -163,10 +164,11 @@ bool UpgradeButtonManager::IsWithinReach(const RectTransform& target) const {
 }
 
 bool UpgradeButtonManager::isPanelCanGuid() const {
-  if (AscendMap::Instance() && AscendMap::Instance()->IsOpen()) return false;
+  if (AscendMap::CoversTheGame()) return false;
   try {
-    if (SettingPanle::Instance()->isShow || ExitsPanel::Instance()->isShow || VipPanel::Instance()->isShow)
+    if (SettingPanle::Instance()->isShow || ExitsPanel::Instance()->isShow || VipPanel::Instance()->isShow) {
       return false;
+    }
   } catch (const std::exception& error) {
     Log::Error(fmt::format("==== {}", error.what()));
     throw;

@@ -63,6 +63,7 @@ private:
   /// What the spotlight points at; empty while no guide of this panel shows.
   engine::Ref<engine::RectTransform> _target;
   int _currentUpgradeType = -1;
+  /// Until Init has shown the first levels, which make no sound.
   bool _isInit = true;
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
-#include "game/common/registered.h"
+#include "game/common/instance.h"
 #include "game/economy/big_integer.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include "game/guide/guide_mask.h"
 
-using namespace engine;
-
 namespace Guider {
+
+using namespace engine;
 
 bool GuideManager::isAutoRefresh() const { return _guide && _guide->isAutoRefresh(); }
 

@@ -5,9 +5,10 @@
 #include "engine/ui/canvas.h"
 #include "game/guide/guide_manager.h"
 
+namespace Guider {
+
 using namespace engine;
 
-namespace Guider {
 namespace {
 
 void AppendPresent(Rectangles& kept, const Rectangles& given) {

@@ -14,8 +14,12 @@ namespace Pellmoor {
 
 using BigIntegerExtensions::ShortString;
 
+namespace {
+
 /// Long enough for the panel to be gone when the coins fly.
 constexpr float RewardDelay = 0.9f;
+
+}  // namespace
 
 void BonusGain::Describe(engine::TypeBuilder<BonusGain>& type) {
   type.Field("_UpgradeButtonsUtils", &BonusGain::_upgradeButtonsUtils)

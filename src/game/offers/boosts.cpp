@@ -6,17 +6,20 @@
 #include "engine/ui/image.h"
 #include "game/colony/ant_nest.h"
 #include "game/colony/hole_fx_controller.h"
+#include "game/common/displayed.h"
 #include "game/offers/count_down.h"
 #include "game/offers/reward_event.h"
-#include "game/values/variables.h"
 
 namespace Pellmoor {
 
 using namespace engine;
 
+namespace {
+
 constexpr int BoostMultiplier = 2;
 constexpr float BoostSeconds = 60;
-constexpr AnimatorName Displayed{"Displayed"};
+
+}  // namespace
 
 void MoneyMultiplier::Describe(TypeBuilder<MoneyMultiplier>& type) {
   type.Field("_holeFxController", &MoneyMultiplier::_holeFxController).Field("_antNest", &MoneyMultiplier::_antNest);

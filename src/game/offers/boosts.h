@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/values/variables.h"
 
 namespace engine {
 class Animator;
@@ -11,7 +12,6 @@ namespace Pellmoor {
 
 class AntNest;
 class HoleFxController;
-class IntVariable;
 
 /// The double-money reward: deliveries pay more for a minute of game time. A second reward within that minute adds to
 /// the multiplier (2, 4, 6...) and starts the minute anew.

@@ -6,14 +6,14 @@
 #include "engine/assets/type_builder.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
+#include "game/common/displayed.h"
 #include "game/offers/rewarded_button.h"
 
 namespace Pellmoor {
-namespace {
 
 using namespace engine;
 
-constexpr AnimatorName Displayed{"Displayed"};
+namespace {
 
 float ProgressionOf(double start, double end) {
   return end > start ? static_cast<float>(glm::min((Time::Now() - start) / (end - start), 1.0)) : 1;

@@ -18,10 +18,11 @@
 #include "game/panels/sound_manager.h"
 
 namespace RewardedButtonPackage {
-namespace {
 
 using namespace engine;
 using namespace Pellmoor;
+
+namespace {
 
 constexpr std::string_view WinPlacement = "level_up_bvel";
 constexpr std::string_view WelcomebackPlacement = "out_bvel";

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/type_builder.h"
 #include "engine/ui/image.h"
+#include "game/common/displayed.h"
 #include "game/offers/count_down.h"
 #include "game/offers/in_game_rewarded_proposal.h"
 #include "game/offers/rewarded_button.h"
@@ -10,8 +11,6 @@
 namespace Pellmoor {
 
 using namespace engine;
-
-constexpr AnimatorName Displayed{"Displayed"};
 
 void StaticRewardedButtonContainer::Describe(TypeBuilder<StaticRewardedButtonContainer>& type) {
   type.Field("AfterHide", &StaticRewardedButtonContainer::AfterHide)

@@ -7,17 +7,19 @@
 #include "engine/core/random.h"
 #include "game/offers/in_game_rewarded_proposal.h"
 #include "game/offers/reward_event.h"
+#include "game/panels/ads_name.h"
 
 namespace Pellmoor {
-namespace {
 
 using namespace engine;
+
+namespace {
 
 constexpr float StaticOfferDelay = 2;
 
 /// Readiness is asked by the place in the pool, whichever offer stands there.
 std::string_view PlacementAt(int index) {
-  constexpr std::array<std::string_view, 4> Placements{"buff_bvel", "home_bvel", "fast_bvel", "game_win"};
+  constexpr std::array<std::string_view, 4> Placements{"buff_bvel", "home_bvel", "fast_bvel", AdsName::game_win};
   return Placements[glm::min<std::size_t>(index, Placements.size() - 1)];
 }
 

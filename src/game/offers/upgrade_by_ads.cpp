@@ -13,9 +13,10 @@
 #include "game/offers/video_report.h"
 
 namespace Pellmoor {
-namespace {
 
 using namespace engine;
+
+namespace {
 
 constexpr std::string_view LaunchedBeforeKey = "zunda_UpgradeAds";
 constexpr float FirstLaunchDelay = 180;

@@ -45,18 +45,23 @@ private:
   void NextStep();
   std::string_view Placement() const;
 
+  /// The buttons of the speed, workers and strength tracks.
   engine::Ref<UpgradeButton> _speed;
   engine::Ref<UpgradeButton> _number;
   engine::Ref<UpgradeButton> _power;
   engine::Ref<engine::Image> _fillImage;
+  /// What is seen of the badge.
   engine::Ref<engine::SceneObject> _bg;
   /// The step of the cycle, from 1.
   int _index = 1;
+  /// In seconds: between attempts, for which a badge stays, and before the first attempt.
   float _intervalTime = 30;
   float _waitTime = 10;
   float _delayTime = 30;
+  /// How long the badge has been up, and whether it is.
   double _curwaitTime = 0;
   bool _isStart = false;
+  /// Tells an answer whether the badge that is up is still its own.
   int _badgesShown = 0;
   bool _awaitsAnswer = false;
 };

@@ -9,9 +9,10 @@
 #include "game/offers/vip_panel.h"
 
 namespace Pellmoor {
-namespace {
 
 using namespace engine;
+
+namespace {
 
 constexpr AnimatorName RewardedSaw{"RewardedSaw"};
 
@@ -38,7 +39,7 @@ void VipClick::Describe(TypeBuilder<VipClick>& type) {
 void VipClick::OnCreate() { Require<TapVolume>().onTap.Add(this, &VipClick::OnTap); }
 
 void VipClick::OnTap() {
-  if (!AscendMap::Instance()->IsOpen()) PresentGift(*_bonusGainMoneyScript, *_vipPanel);
+  if (!AscendMap::CoversTheGame()) PresentGift(*_bonusGainMoneyScript, *_vipPanel);
 }
 
 void VipAnimatorController::VipAnimatorControllerStart() {

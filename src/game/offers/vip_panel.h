@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/common/freeze.h"
-#include "game/common/looked_up.h"
+#include "game/common/instance.h"
 #include "game/panels/panel.h"
 
 namespace RewardedButtonPackage {

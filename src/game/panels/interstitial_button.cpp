@@ -14,7 +14,11 @@ namespace Pellmoor {
 using namespace engine;
 using Tovrin::Services::Monetization::MonetizationManager;
 
+namespace {
+
 constexpr float PressLockSeconds = 1;
+
+}  // namespace
 
 void InterstitialButton::Describe(TypeBuilder<InterstitialButton>& type) {
   type.Field("_location", &InterstitialButton::_location)

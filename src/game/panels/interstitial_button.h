@@ -36,6 +36,7 @@ private:
   std::string _location;
   engine::Ref<engine::Button> _button;
   Freeze _freeze;
+  /// The lock after a press is on.
   bool _clicked = false;
 };
 

@@ -9,8 +9,12 @@ namespace Pellmoor {
 
 using namespace engine;
 
+namespace {
+
 constexpr float HeightPerWidth = 0.56f;
 constexpr float DropPerWidth = 0.125f;
+
+}  // namespace
 
 void OriginAdsRect::Describe(TypeBuilder<OriginAdsRect>& type) {
   type.Field("realTrans", &OriginAdsRect::_realTrans)

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/button.h"
+#include "game/common/displayed.h"
 #include "game/panels/ads_name.h"
 #include "game/panels/origin_ads_rect.h"
 
@@ -13,7 +14,7 @@ void Panel::TakeAnimator() { _animator = &Require<Animator>(); }
 
 void Panel::SetShown(bool shown) {
   isShow = shown;
-  _animator->SetBool("Displayed", shown);
+  _animator->SetBool(Displayed, shown);
   OriginAdsRect& area = *OriginAdsRect::Instance();
   shown ? area.ShowAds(AdsName::load_msg) : area.HideAds(AdsName::load_msg);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/common/looked_up.h"
+#include "game/common/instance.h"
 #include "game/panels/panel.h"
 
 namespace Pellmoor {

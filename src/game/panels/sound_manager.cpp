@@ -9,9 +9,10 @@
 #include "engine/platform/settings.h"
 
 namespace Pellmoor {
-namespace {
 
 using namespace engine;
+
+namespace {
 
 constexpr std::string_view MusicKey = "sound_key";
 constexpr std::string_view EffectsKey = "soundeffect_key";

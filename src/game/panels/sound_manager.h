@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/common/looked_up.h"
+#include "game/common/instance.h"
 
 namespace engine {
 class AudioClip;

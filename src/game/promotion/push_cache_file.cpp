@@ -9,9 +9,11 @@
 #include "engine/platform/host.h"
 
 namespace Pellmoor {
-namespace {
 
 using namespace engine;
+
+namespace {
+
 namespace fs = std::filesystem;
 
 fs::path FolderFor(bool isVideo) {

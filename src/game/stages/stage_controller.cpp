@@ -20,10 +20,7 @@ namespace {
 
 constexpr float FirstSpawnDelay = 0.03f;
 constexpr float PreloadAt = 97;
-
-bool MapIsOpen() { return AscendMap::Instance() && AscendMap::Instance()->IsOpen(); }
-
-void SignalCompletion() { GameFlow::Instance()->SetBool("StageComplete", true); }
+constexpr double MapPollSeconds = 0.2;
 
 }  // namespace
 
@@ -52,8 +49,8 @@ void StageController::SetStageProgression(float progression) {
 
 Routine StageController::WaitForStageFinish() {
   const int ascendId = _ascendManager->CurrentAscendId();
-  while (MapIsOpen()) co_await RealSeconds(0.2);
-  if (_ascendManager->CurrentAscendId() == ascendId) SignalCompletion();
+  while (AscendMap::CoversTheGame()) co_await RealSeconds(MapPollSeconds);
+  if (_ascendManager->CurrentAscendId() == ascendId) GameFlow::Instance()->SetBool("StageComplete", true);
 }
 
 void StageController::UpStage() {

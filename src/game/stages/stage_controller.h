@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/common/registered.h"
+#include "game/common/instance.h"
 
 namespace Pellmoor {
 
@@ -43,6 +43,7 @@ private:
   engine::Ref<Ascend::AscendManager> _ascendManager;
   engine::Ref<StageSpawner> _stageSpawner;
   int _stageId = 0;
+  /// The stage on screen has asked for the next one's scene.
   bool _preloadNextStageRuned = false;
   float _stageProgression = 0;
 };

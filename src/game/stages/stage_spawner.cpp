@@ -32,7 +32,7 @@ void StageSpawner::Describe(TypeBuilder<StageSpawner>& type) {
 }
 
 void StageSpawner::OnCreate() {
-  SetInstance(this);
+  Register(this);
   _next = {_objectContainer1, _objectContainer1Animator, _objectContainer1->Position()};
   _previous = {_objectContainer2, _objectContainer2Animator, _objectContainer2->Position()};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scenes.h"
-#include "game/common/registered.h"
+#include "game/common/instance.h"
 
 namespace engine {
 class Animator;
@@ -76,6 +76,7 @@ private:
   std::vector<std::string> _loadedSceneList;
   engine::Ref<engine::SceneObject> _lastLoadedFood;
   engine::RoutineId _spawning{};
+  /// Kept until a food is placed, also when a later spawn replaces the one that a biome change began.
   bool _ascendChanged = false;
 };
 

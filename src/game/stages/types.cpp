@@ -1,7 +1,7 @@
 #include "game/types.h"
 
 #include "engine/assets/type_registry.h"
-#include "game/stages/food_pile.h"
+#include "game/stages/food/food_pile.h"
 #include "game/stages/food_stage.h"
 #include "game/stages/stage_controller.h"
 #include "game/stages/stage_spawner.h"

@@ -6,9 +6,10 @@
 #include "game/values/variables.h"
 
 namespace Dorrit {
-namespace {
 
 using namespace engine;
+
+namespace {
 
 constexpr std::size_t MostValues = 3;
 

@@ -1,6 +1,6 @@
 #include "game/values/variables.h"
 
-#include "engine/assets/type_builder.h"
+#include "engine/scene/template.h"
 #include "framework/text/text_of.h"
 
 namespace Pellmoor {
@@ -28,6 +28,10 @@ std::string VariableRef::ValueText() const {
         }
       },
       Value);
+}
+
+void TemplateReference::Describe(TypeBuilder<TemplateReference>& type) {
+  type.Field("Value", &TemplateReference::Value);
 }
 
 }  // namespace Pellmoor

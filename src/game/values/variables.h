@@ -5,13 +5,12 @@
 #include <variant>
 
 #include "engine/assets/asset.h"
+#include "engine/assets/type_builder.h"
 #include "engine/core/math.h"
 
 namespace engine {
 class Template;
-template <class T>
-class TypeBuilder;
-}  // namespace engine
+}
 
 namespace Pellmoor {
 
@@ -27,17 +26,22 @@ struct VariableRef : engine::Asset {
 
 /// A variable of one type. Its Value stands beside the untyped one of its base, and the two are unrelated.
 template <class T>
-struct TypedVariable : VariableRef {
+struct TypedVariable final : VariableRef {
+  static void Describe(engine::TypeBuilder<TypedVariable>& type) { type.Field("Value", &TypedVariable::Value); }
+
   T Value{};
 };
 
-class IntVariable final : public TypedVariable<int> {};
-class FloatVariable final : public TypedVariable<float> {};
-class BoolReference final : public TypedVariable<bool> {};
-class V2Reference final : public TypedVariable<engine::Vec2> {};
-class V3Reference final : public TypedVariable<engine::Vec3> {};
+using IntVariable = TypedVariable<int>;
+using FloatVariable = TypedVariable<float>;
+using BoolReference = TypedVariable<bool>;
+using V2Reference = TypedVariable<engine::Vec2>;
+using V3Reference = TypedVariable<engine::Vec3>;
 
+/// Names a template, for objects that are to make the same thing.
 struct TemplateReference final : engine::Asset {
+  static void Describe(engine::TypeBuilder<TemplateReference>& type);
+
   std::shared_ptr<engine::Template> Value;
 };
 

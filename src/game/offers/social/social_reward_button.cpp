@@ -12,8 +12,12 @@ namespace Pellmoor {
 using namespace engine;
 using Tovrin::DataSave;
 
+namespace {
+
 constexpr AnimatorName LinkOpenAnimatorBool{"LinkOpened"};
 constexpr float OwedRewardDelay = 0.3f;
+
+}  // namespace
 
 void SocialRewardButton::Describe(TypeBuilder<SocialRewardButton>& type) {
   type.Field("_externalLinkController", &SocialRewardButton::_externalLinkController)

@@ -15,7 +15,11 @@ namespace Pellmoor {
 
 using namespace engine;
 
+namespace {
+
 constexpr AnimatorName SocialButtonEnabled{"SocialButtonEnabled"};
+
+}  // namespace
 
 void SocialRewardController::Describe(TypeBuilder<SocialRewardController>& type) {
   type.Field("_UpgradeButtonsUtils", &SocialRewardController::_upgradeButtonsUtils)

@@ -1,4 +1,4 @@
-#include "game/stages/food_heap.h"
+#include "game/stages/food/food_heap.h"
 
 namespace Pellmoor {
 

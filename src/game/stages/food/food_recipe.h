@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/stages/food_model.h"
-#include "game/stages/food_shape.h"
+#include "game/stages/food/food_model.h"
+#include "game/stages/food/food_shape.h"
 
 namespace Pellmoor {
 

@@ -1,4 +1,4 @@
-#include "game/stages/food_pieces.h"
+#include "game/stages/food/food_pieces.h"
 
 #include <cmath>
 #include <glm/common.hpp>

@@ -1,4 +1,4 @@
-#include "game/stages/food_recipe.h"
+#include "game/stages/food/food_recipe.h"
 
 #include <charconv>
 #include <cmath>

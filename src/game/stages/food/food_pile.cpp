@@ -1,4 +1,4 @@
-#include "game/stages/food_pile.h"
+#include "game/stages/food/food_pile.h"
 
 #include <limits>
 #include <stdexcept>

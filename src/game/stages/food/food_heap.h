@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/stages/food_pieces.h"
+#include "game/stages/food/food_pieces.h"
 
 namespace Pellmoor {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/stages/food_heap.h"
-#include "game/stages/food_recipe.h"
+#include "game/stages/food/food_heap.h"
+#include "game/stages/food/food_recipe.h"
 
 namespace engine {
 class Data;

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "game/stages/food_model.h"
+#include "game/stages/food/food_model.h"
 
 namespace Pellmoor {
 

@@ -1,4 +1,4 @@
-#include "game/stages/food_shape.h"
+#include "game/stages/food/food_shape.h"
 
 #include <algorithm>
 #include <cmath>
