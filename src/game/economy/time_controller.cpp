@@ -154,6 +154,8 @@ BigInteger TimeController::EarningsFor(double secondsAway) const {
 }
 
 void TimeController::WelcomebackRewardedWatched() {
+  // The plain amount was collected while the video played.
+  if (!isShowWelcomeback) return;
   _welcomeBackEarnings *= RewardFactor;
   CollectWelcomebackEarnings();
 }

@@ -88,7 +88,10 @@ bool RewardedButton::MayBeSeen() const {
          (_rewardedLocation == WinPlacement && WinPanelShows());
 }
 
-void RewardedButton::UpdateButtonState() { OnRewardedReady(Zeko::ADManager::Instance()->IsAdReady(_rewardedLocation)); }
+void RewardedButton::UpdateButtonState() {
+  // Tapped again before the answer, it would be paid twice for one video.
+  OnRewardedReady(!_isWatchingRewarded && Zeko::ADManager::Instance()->IsAdReady(_rewardedLocation));
+}
 
 void RewardedButton::OnRewardedReady(bool ready) {
   ready = ready || IsFreeOfCharge();
