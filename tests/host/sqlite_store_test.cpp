@@ -90,7 +90,7 @@ protected:
     runtime->Step(1);
   }
 
-  /// Leaves level 2 in the file and level 1 in the backup.
+  /// The second run takes the level from 1 to 2.
   void PlayTwice() {
     for (const int level : {1, 2}) {
       Start();
@@ -160,13 +160,13 @@ TEST_F(SqliteStoreTest, MovesADamagedFileAsideAndUsesTheBackup) {
     const std::string aside = "preferences.damaged-" + std::to_string(++count) + ".db";
     engine::WriteWholeFile(file, damaged);
     Start();
-    EXPECT_EQ(Preferences::GetInt("level"), 1);
+    EXPECT_EQ(Preferences::GetInt("level"), 2);
     EXPECT_THAT(std::exchange(errors, {}), ElementsAre(AllOf(HasSubstr(aside), HasSubstr("The backup"))));
     EXPECT_EQ(engine::ReadWholeFile(folder / aside), damaged);
     runtime.reset();
   }
   Start();
-  EXPECT_EQ(Preferences::GetInt("level"), 1);
+  EXPECT_EQ(Preferences::GetInt("level"), 2);
   EXPECT_THAT(errors, ElementsAre());
 }
 

@@ -57,6 +57,7 @@ void SqliteStore::Commit(const std::vector<engine::PreferenceChange>& changes) {
     }
     _table->Write(changes);
   });
+  _backupIsBehind = true;
   for (const auto& [key, value] : changes) {
     if (value) {
       _values[key] = *value;
@@ -67,11 +68,13 @@ void SqliteStore::Commit(const std::vector<engine::PreferenceChange>& changes) {
 }
 
 void SqliteStore::Sync() {
-  if (_table) Writing([this] { _table->Sync(); });
+  if (!_table) return;
+  Writing([this] { _table->Sync(); });
+  if (_backupIsBehind) RefreshBackup();
 }
 
 void SqliteStore::Recover(const std::string& problem) {
-  std::string_view outcome = "The backup from the last good start is used.";
+  std::string_view outcome = "The backup is used.";
   try {
     _values = PreferenceTable::Read(_backup);
   } catch (const DatabaseError&) {
@@ -89,6 +92,7 @@ void SqliteStore::RefreshBackup() {
   try {
     PreferenceTable::Create(_draft, _values);
     fs::rename(_draft, _backup);
+    _backupIsBehind = false;
   } catch (const std::runtime_error& error) {
     Log::Warning(fmt::format("The backup {} was not refreshed: {}", _backup.string(), error.what()));
   }

@@ -7,7 +7,7 @@
 
 namespace host {
 
-/// The preferences in the data folder's "preferences.db", with a backup that each healthy start refreshes.
+/// The preferences in the data folder's "preferences.db", with a backup that each healthy start and each Sync refresh.
 ///
 /// A damaged file is moved aside, never overwritten, and the backup takes its place, or else an empty store. A disk
 /// that cannot be written does not hinder loading, and commits go through again as soon as it can.
@@ -38,6 +38,7 @@ private:
   PreferenceValues _values;
   std::optional<PreferenceTable> _table;
   bool _isDamaged = false;
+  bool _backupIsBehind = false;
 };
 
 }  // namespace host
