@@ -63,6 +63,16 @@ endforeach()
 # A kill ends the process, so this one takes several.
 add_test(NAME play/kill_after_purchase COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill_after_purchase.sh $<TARGET_FILE:playtest>)
 
+# The short forms of the stress tests; docs/testing.md has the long ones.
+function(add_stress_test name)
+  add_test(NAME stress/${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/stress/${name}.sh ${ARGN})
+  set_tests_properties(stress/${name} PROPERTIES LABELS long PROCESSORS 2
+                                                 ENVIRONMENT "PLAYTEST=$<TARGET_FILE:playtest>;JOBS=2")
+endfunction()
+add_stress_test(monkeys 12 60)
+add_stress_test(kills 12)
+add_stress_test(damage "others:(garbage|negative|huge|text)$|value:Ascend2_Upgrade.*:huge$|file:(cut-to-5000|noise)$")
+
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 if(bench_sources)
   add_executable(bench ${bench_sources})

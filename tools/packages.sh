@@ -11,7 +11,7 @@ play_packages=(
 test_packages=(
   "${play_packages[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  clang clang-format libclang-rt-dev xvfb xauth xdotool
+  clang clang-format libclang-rt-dev xvfb xauth xdotool sqlite3
 )
 
 install_missing() {

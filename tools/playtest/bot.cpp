@@ -38,6 +38,12 @@ std::optional<int> Destination() {
   return newest != Biomes().CurrentAscendId() ? std::optional(newest) : std::nullopt;
 }
 
+std::int64_t StagesCleared() {
+  std::int64_t stages = 0;
+  for (int id = 0; id < Biomes().AscendCount(); ++id) stages += Biomes().GetAscendFromId(id).StageId();
+  return stages;
+}
+
 const UpgradeTrack* CheapestTrack() {
   const UpgradeTrack* cheapest = nullptr;
   for (const UpgradeType type : UpgradeTypes) {
@@ -54,6 +60,14 @@ void Bot::Play(double seconds) {
   const double end = _game.SecondsPlayed() + seconds;
   while (end - _game.SecondsPlayed() >= SecondsPerTurn) TakeTurn();
   _game.Wait(end - _game.SecondsPlayed());
+}
+
+bool Bot::ClearStage(double seconds) {
+  _game.WaitForSave();
+  const double end = _game.SecondsPlayed() + seconds;
+  const std::int64_t before = StagesCleared();
+  while (StagesCleared() == before && _game.SecondsPlayed() < end) TakeTurn();
+  return StagesCleared() > before;
 }
 
 void Bot::TakeTurn() {

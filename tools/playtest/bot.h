@@ -15,6 +15,8 @@ public:
   Bot(SimulatedGame& game, bool watchesAds) : _game(game), _watchesAds(watchesAds) {}
 
   void Play(double seconds);
+  /// Plays until it has cleared a stage, in whichever biome. False when it has not after `seconds`.
+  bool ClearStage(double seconds);
   /// Taps at most once, and then looks on for a moment.
   void TakeTurn();
 

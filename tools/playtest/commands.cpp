@@ -16,8 +16,10 @@
 #include "engine/ui/event_system.h"
 #include "playtest/bot.h"
 #include "playtest/expectation.h"
+#include "playtest/journal.h"
 #include "playtest/monkey.h"
 #include "playtest/pacing.h"
+#include "playtest/soak.h"
 
 using namespace engine;
 using Json = nlohmann::ordered_json;
@@ -72,6 +74,15 @@ void PlayAsBot(SimulatedGame& game, Arguments& arguments) {
   Bot(game, TakeAds(arguments)).Play(seconds);
 }
 
+void ClearStage(SimulatedGame& game, Arguments& arguments) {
+  if (!Bot(game, false).ClearStage(arguments.Seconds())) throw Failure("the bot cleared no stage");
+}
+
+void PlayLong(SimulatedGame& game, Arguments& arguments) {
+  const double hours = arguments.Seconds();
+  Soak(game, hours, TakeAds(arguments));
+}
+
 void Pacing(SimulatedGame& game, Arguments& arguments) { MeasurePacing(game, TakeAds(arguments)); }
 
 void Monkey(SimulatedGame& game, Arguments& arguments) { PlayAsMonkey(game, arguments.Seconds()); }
@@ -98,6 +109,8 @@ void PrintState(SimulatedGame& game, Arguments&) {
   std::fflush(stdout);
 }
 
+void KeepJournal(SimulatedGame& game, Arguments&) { StartJournal(game); }
+
 void Await(SimulatedGame& game, const Expectation& expectation, double seconds) {
   if (!game.WaitUntil([&] { return expectation.Holds(game); }, seconds)) throw Failure(expectation.Actual(game));
 }
@@ -112,6 +125,8 @@ void Until(SimulatedGame& game, Arguments& arguments) {
 void ExpectError(SimulatedGame& game, Arguments& arguments) {
   if (!game.ExpectErrors(arguments.Rest())) throw Failure("no such error was logged");
 }
+
+void Forgive(SimulatedGame& game, Arguments& arguments) { game.ExpectErrors(arguments.Rest()); }
 
 void ExpectQuit(SimulatedGame& game, Arguments& arguments) {
   if (!game.WaitUntil([&] { return game.HasQuitByItself(); }, arguments.Seconds())) throw Failure("the game goes on");
@@ -191,17 +206,19 @@ struct Command {
 };
 
 constexpr Command Commands[]{
-    {"wait", Wait},        {"tap", Tap},
-    {"back", Back},        {"focus", Focus},
-    {"pause", Pause},      {"monkey", Monkey},
-    {"bot", PlayAsBot},    {"pacing", Pacing},
-    {"size", Resize},      {"call", Call},
-    {"state", PrintState}, {"expect", Expect},
-    {"until", Until},      {"error", ExpectError},
-    {"quits", ExpectQuit}, {"screenshot", Screenshot},
-    {"kill", Kill},        {"restart", Restart},
-    {"scene", OpenScenes}, {"setting", SetSetting},
-    {"save", SaveValue},   {"preference", SetPreference},
+    {"wait", Wait},           {"tap", Tap},
+    {"back", Back},           {"focus", Focus},
+    {"pause", Pause},         {"monkey", Monkey},
+    {"bot", PlayAsBot},       {"pacing", Pacing},
+    {"size", Resize},         {"call", Call},
+    {"state", PrintState},    {"expect", Expect},
+    {"until", Until},         {"error", ExpectError},
+    {"quits", ExpectQuit},    {"screenshot", Screenshot},
+    {"kill", Kill},           {"restart", Restart},
+    {"scene", OpenScenes},    {"setting", SetSetting},
+    {"save", SaveValue},      {"preference", SetPreference},
+    {"clear", ClearStage},    {"soak", PlayLong},
+    {"journal", KeepJournal}, {"forgive", Forgive},
 };
 
 }  // namespace

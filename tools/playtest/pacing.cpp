@@ -7,7 +7,6 @@
 
 #include "engine/scene/scenes.h"
 #include "game/biomes/ascend_manager.h"
-#include "game/biomes/ascend_map.h"
 #include "game/colony/ant_nest.h"
 #include "game/economy/idle_ascend_data.h"
 #include "game/economy/idle_upgrade_data.h"
@@ -119,7 +118,7 @@ void Check(const Stopwatch& watch, bool watchesAds) {
 }  // namespace
 
 void MeasurePacing(SimulatedGame& game, bool watchesAds) {
-  if (!game.WaitUntil([] { return static_cast<bool>(AscendMap::Instance()); }, 1)) throw Failure("there is no game");
+  game.WaitForSave();
   Bot bot(game, watchesAds);
   Stopwatch watch(game);
   while (!watch.AllAreComplete() && watch.Elapsed() <= LongestGame) {

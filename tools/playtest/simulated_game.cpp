@@ -10,6 +10,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scenes.h"
+#include "game/biomes/ascend_map.h"
 #include "host/assembly.h"
 #include "host/gl/gl_renderer.h"
 #include "playtest/arguments.h"
@@ -92,6 +93,11 @@ bool SimulatedGame::WaitUntil(const std::function<bool()>& done, double seconds)
     Step();
   }
   return true;
+}
+
+void SimulatedGame::WaitForSave() {
+  if (!WaitUntil([] { return static_cast<bool>(Pellmoor::AscendMap::Instance()); }, 1))
+    throw Failure("there is no game");
 }
 
 void SimulatedGame::Tap(Vec2 point) {

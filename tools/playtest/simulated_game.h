@@ -40,6 +40,8 @@ public:
   void Wait(double seconds);
   /// Runs frames until `done` holds. False when it still does not after `seconds`.
   bool WaitUntil(const std::function<bool()>& done, double seconds);
+  /// Runs frames until the game scene has loaded the save. Throws when that does not happen.
+  void WaitForSave();
   /// Presses and releases at a pixel, counted from the bottom left. It takes two frames.
   void Tap(engine::Vec2 point);
 
