@@ -28,6 +28,26 @@ void TryToReach(const Component& receiver, const HitTest& test, PointAt pointAt,
   }
 }
 
+template <class IsCandidate>
+std::vector<TapTarget> TapTargetsAmong(IsCandidate isCandidate) {
+  const HitTest test;
+  std::vector<TapTarget> found;
+  // From the back, so that a control is tried on its own rectangle before those of the images within it.
+  for (auto target = test.Targets().rbegin(); target != test.Targets().rend(); ++target) {
+    const RectTransform& rect = target->widget->GetRectTransform();
+    const auto pointAt = [&rect](Vec2 share) { return rect.ToScreen(rect.GetRect().Min() + share * rect.Size()); };
+    const Control* control = HitTest::ReceiverOf(*target);
+    if (control && isCandidate(control->Owner())) TryToReach(*control, test, pointAt, found);
+  }
+  if (const Camera* camera = Camera::Main()) {
+    for (const TapVolume* volume : TapVolume::Live()) {
+      const auto pointAt = [&](Vec2 share) { return camera->WorldToScreenPoint(volume->WorldPoint({share, share.x})); };
+      if (isCandidate(volume->Owner())) TryToReach(*volume, test, pointAt, found);
+    }
+  }
+  return found;
+}
+
 /// Whether `receiver` lies below a wanted object that answers no taps itself.
 template <class IsWanted>
 bool StandsFor(const SceneObject& receiver, IsWanted isWanted) {
@@ -39,10 +59,11 @@ bool StandsFor(const SceneObject& receiver, IsWanted isWanted) {
 
 template <class IsWanted>
 std::optional<Vec2> FirstTapPoint(IsWanted isWanted) {
+  const auto isCandidate = [&](const SceneObject& object) { return isWanted(object) || StandsFor(object, isWanted); };
   std::optional<Vec2> below;
-  for (const auto& [object, point] : EventSystem::TapTargets()) {
+  for (const auto& [object, point] : TapTargetsAmong(isCandidate)) {
     if (isWanted(*object)) return point;
-    if (!below && StandsFor(*object, isWanted)) below = point;
+    if (!below) below = point;
   }
   return below;
 }
@@ -68,21 +89,7 @@ std::vector<SceneObject*> EventSystem::RaycastAll(Vec2 screenPoint) {
 }
 
 std::vector<TapTarget> EventSystem::TapTargets() {
-  const HitTest test;
-  std::vector<TapTarget> found;
-  // From the back, so that a control is tried on its own rectangle before those of the images within it.
-  for (auto target = test.Targets().rbegin(); target != test.Targets().rend(); ++target) {
-    const RectTransform& rect = target->widget->GetRectTransform();
-    const auto pointAt = [&rect](Vec2 share) { return rect.ToScreen(rect.GetRect().Min() + share * rect.Size()); };
-    if (const Control* control = HitTest::ReceiverOf(*target)) TryToReach(*control, test, pointAt, found);
-  }
-  if (const Camera* camera = Camera::Main()) {
-    for (const TapVolume* volume : TapVolume::Live()) {
-      const auto pointAt = [&](Vec2 share) { return camera->WorldToScreenPoint(volume->WorldPoint({share, share.x})); };
-      TryToReach(*volume, test, pointAt, found);
-    }
-  }
-  return found;
+  return TapTargetsAmong([](const SceneObject&) { return true; });
 }
 
 std::vector<std::string> EventSystem::TappableNames() {
