@@ -34,6 +34,14 @@ void Act(SimulatedGame& game, RandomGenerator& random) {
   }
 }
 
+/// Now and then as a machine that stutters: in one long frame.
+void LookOn(SimulatedGame& game, double seconds, RandomGenerator& random) {
+  const int frames = static_cast<int>(seconds / SimulatedGame::FrameSeconds);
+  frames > 0 && random.Next(8) == 0 ? game.Step(frames) : game.Wait(seconds);
+  // What merely decorates the picture must cope too, and otherwise runs only for a screenshot.
+  game.Running().On(FrameStage::BeforeDraw)();
+}
+
 }  // namespace
 
 void PlayAsMonkey(SimulatedGame& game, double seconds) {
@@ -43,7 +51,7 @@ void PlayAsMonkey(SimulatedGame& game, double seconds) {
     Act(game, random);
     // Bursts of taps find the races; pauses let what they started come to an end.
     const double pause = random.Next(10) == 0 ? random.Range(0.5f, 3.0f) : random.Range(0.0f, 0.25f);
-    game.Wait(std::min(pause, end - game.SecondsPlayed()));
+    LookOn(game, std::min(pause, end - game.SecondsPlayed()), random);
   }
   game.Running().SetPaused(false);
   game.Running().SetFocus(true);

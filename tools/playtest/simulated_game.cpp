@@ -75,11 +75,11 @@ void SimulatedGame::Kill() {
   std::_Exit(_unexpectedErrors.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
-void SimulatedGame::Step() {
+void SimulatedGame::Step(int length) {
   Runtime& runtime = Running();
-  ++_frames;
-  _device->AdvanceClock(FrameSeconds);
-  runtime.Step(FrameSeconds);
+  _frames += length;
+  _device->AdvanceClock(length * FrameSeconds);
+  runtime.Step(length * FrameSeconds);
 }
 
 void SimulatedGame::Wait(double seconds) {

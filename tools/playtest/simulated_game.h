@@ -36,7 +36,8 @@ public:
   /// Ends the process at once, with status 1 when there are unexpected errors.
   [[noreturn]] void Kill();
 
-  void Step();
+  /// One frame, which takes as long as `length` ordinary ones.
+  void Step(int length = 1);
   void Wait(double seconds);
   /// Runs frames until `done` holds. False when it still does not after `seconds`.
   bool WaitUntil(const std::function<bool()>& done, double seconds);
