@@ -44,6 +44,8 @@ bool TakeAds(Arguments& arguments) {
 
 void Wait(SimulatedGame& game, Arguments& arguments) { game.Wait(arguments.Seconds()); }
 
+void Watch(SimulatedGame& game, Arguments& arguments) { game.Watch(arguments.Seconds()); }
+
 void Tap(SimulatedGame& game, Arguments& arguments) {
   game.Running();
   if (arguments.StartsWithDigit()) {
@@ -206,19 +208,33 @@ struct Command {
 };
 
 constexpr Command Commands[]{
-    {"wait", Wait},           {"tap", Tap},
-    {"back", Back},           {"focus", Focus},
-    {"pause", Pause},         {"monkey", Monkey},
-    {"bot", PlayAsBot},       {"pacing", Pacing},
-    {"size", Resize},         {"call", Call},
-    {"state", PrintState},    {"expect", Expect},
-    {"until", Until},         {"error", ExpectError},
-    {"quits", ExpectQuit},    {"screenshot", Screenshot},
-    {"kill", Kill},           {"restart", Restart},
-    {"scene", OpenScenes},    {"setting", SetSetting},
-    {"save", SaveValue},      {"preference", SetPreference},
-    {"clear", ClearStage},    {"soak", PlayLong},
-    {"journal", KeepJournal}, {"forgive", Forgive},
+    {"wait", Wait},
+    {"watch", Watch},
+    {"tap", Tap},
+    {"back", Back},
+    {"focus", Focus},
+    {"pause", Pause},
+    {"monkey", Monkey},
+    {"bot", PlayAsBot},
+    {"pacing", Pacing},
+    {"size", Resize},
+    {"call", Call},
+    {"state", PrintState},
+    {"expect", Expect},
+    {"until", Until},
+    {"error", ExpectError},
+    {"quits", ExpectQuit},
+    {"screenshot", Screenshot},
+    {"kill", Kill},
+    {"restart", Restart},
+    {"scene", OpenScenes},
+    {"setting", SetSetting},
+    {"save", SaveValue},
+    {"preference", SetPreference},
+    {"clear", ClearStage},
+    {"soak", PlayLong},
+    {"journal", KeepJournal},
+    {"forgive", Forgive},
 };
 
 }  // namespace

@@ -86,6 +86,14 @@ void SimulatedGame::Wait(double seconds) {
   WaitUntil([] { return false; }, seconds);
 }
 
+void SimulatedGame::Watch(double seconds) {
+  const auto pose = [this] {
+    _runtime->On(FrameStage::BeforeDraw)();
+    return false;
+  };
+  WaitUntil(pose, seconds);
+}
+
 bool SimulatedGame::WaitUntil(const std::function<bool()>& done, double seconds) {
   if (!_runtime) Launch();
   for (double left = seconds; !done(); left -= FrameSeconds) {

@@ -39,6 +39,8 @@ public:
   /// One frame, which takes as long as `length` ordinary ones.
   void Step(int length = 1);
   void Wait(double seconds);
+  /// Waits, and poses every frame as for drawing, which keeps up what moves only for the eye.
+  void Watch(double seconds);
   /// Runs frames until `done` holds. False when it still does not after `seconds`.
   bool WaitUntil(const std::function<bool()>& done, double seconds);
   /// Runs frames until the game scene has loaded the save. Throws when that does not happen.
