@@ -27,11 +27,19 @@ constexpr float FootLift = 0.1f;
 /// Legs that cycle faster than this flicker instead of running.
 constexpr float MaxStridesPerSecond = 9;
 
-constexpr float InnerLane = 0.1f;
-constexpr float OuterLane = 4.5f;
+constexpr float InnerLane = 0.4f;
+constexpr float OuterLane = 4.2f;
 /// A shorter walk curves less.
 constexpr float LongWalk = 13;
-constexpr float MaxElbowRoom = 1.3f;
+constexpr float MaxElbowRoom = 1.5f;
+
+constexpr float SmallColony = 8;
+constexpr float LargeColony = 100;
+// In a large colony: the ants' size, what their sideways spread is multiplied by, and the depth of the throng at the
+// food.
+constexpr float CrowdedSize = 0.68f;
+constexpr float CrowdedSpread = 2.1f;
+constexpr float MaxStandOff = 2.6f;
 
 /// Counts the ants, so that each can differ as much as possible from those just before it.
 struct GaitCount {
@@ -54,30 +62,40 @@ void AntGait::OnCreate() {
   const double number = State<GaitCount>().ants++;
   _lane = glm::mix(InnerLane, OuterLane, glm::fract(number * std::numbers::phi));
   _elbowRoom = glm::mix(-MaxElbowRoom, MaxElbowRoom, glm::fract(0.5 + number * std::numbers::sqrt2));
+  _standOff = MaxStandOff * float(glm::fract(number * std::numbers::sqrt3));
   Runtime::Current().On(FrameStage::BeforeDraw).Add(this, &AntGait::Pose);
 }
 
 void AntGait::Pose() {
   if (!IsLive()) return;
   const auto elapsed = float(Time::Now() - std::exchange(_posedAt, Time::Now()));
-  const Stance wanted = WantedStance();
+  const float crowding = Crowding();
+  const Stance wanted = WantedStance(crowding);
   const float turn = std::remainder(wanted.heading - _stance.heading, FullTurn);
   if (wanted.position == _stance.position && std::abs(turn) < 0.001f) return;
 
+  Owner().SetLocalScale(Vec3(glm::mix(1.f, CrowdedSize, crowding)));
   const float strides = glm::distance(wanted.position, _stance.position) / (Stride * Owner().WorldScale().z);
   Step(std::min(strides, MaxStridesPerSecond * elapsed));
   _stance = {wanted.position, _stance.heading + std::clamp(turn, -TurnRate * elapsed, TurnRate * elapsed)};
   Stand();
 }
 
-AntGait::Stance AntGait::WantedStance() const {
+float AntGait::Crowding() const {
+  if (!_forager) return 0;
+  return std::sqrt(std::clamp((float(_forager->ColonySize()) - SmallColony) / (LargeColony - SmallColony), 0.f, 1.f));
+}
+
+AntGait::Stance AntGait::WantedStance(float crowding) const {
   const SceneObject& walker = *Owner().Parent();
   const Vec3 forward = walker.Forward();
   Stance stance{walker.Position(), std::atan2(forward.x, forward.z)};
   if (!_forager) return stance;
 
   const Vec3 fromHole = stance.position - _moundCenter;
-  stance.position += glm::cross(fromHole, Up) * (_elbowRoom / std::max(glm::length(fromHole), LongWalk));
+  const Vec3 outwards = fromHole / std::max(glm::length(fromHole), LongWalk);
+  stance.position += glm::cross(outwards, Up) * (_elbowRoom * glm::mix(1.f, CrowdedSpread, crowding));
+  stance.position -= outwards * (_standOff * crowding);
   if (const auto [length, left] = _forager->CurrentWalk(); left > 0) {
     const float swing = _lane * std::min(length / LongWalk, 1.f);
     const float arc = HalfTurn * left / length;

@@ -43,6 +43,8 @@ void Forager::SetSpeed(float speed) {
   _animator->SetFloat(Pace, speed * 0.93f + 0.5f);
 }
 
+int Forager::ColonySize() const { return _nest ? _nest->AntCount() : 0; }
+
 std::optional<FoodPiece> Forager::FindClosestFoodPiece() const {
   return _nest->PiecesToEat.Nearest(Owner().Position());
 }

@@ -29,6 +29,8 @@ public:
   float Speed() const { return _speed; }
   void SetSpeed(float speed);
   bool Busy() const { return _busy; }
+  /// The number of workers in its nest.
+  int ColonySize() const;
 
   /// How long its present or last walk is, and how much of that is left.
   struct Walk {
