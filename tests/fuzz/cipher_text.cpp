@@ -1,4 +1,4 @@
-// Sources: src/framework/device/cipher_text.cpp src/framework/device/rijndael256.cpp
+// Sources: src/framework/device/cipher_text.cpp src/framework/device/rijndael256.cpp src/framework/text/base64.cpp
 // Packages: libcrypto
 
 #include "framework/device/cipher_text.h"

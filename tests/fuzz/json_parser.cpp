@@ -1,6 +1,6 @@
 // Sources: src/framework/json/json_node.cpp src/framework/json/json_parser.cpp src/framework/json/json_writer.cpp
 // Sources: src/engine/ui/text/utf8.cpp
-// Sources: src/framework/json/leaf_text.cpp
+// Sources: src/framework/json/number_text.cpp
 
 #include <cstdlib>
 

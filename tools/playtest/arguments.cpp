@@ -6,16 +6,13 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/trimmed.h"
+
 namespace playtest {
 namespace {
 
 constexpr std::string_view Spaces = " \t\r";
 constexpr int LargestSide = 8192;
-
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(Spaces);
-  return first == text.npos ? "" : std::string(text.substr(first, text.find_last_not_of(Spaces) + 1 - first));
-}
 
 template <class T>
 T Parse(std::string_view word) {
@@ -29,12 +26,12 @@ T Parse(std::string_view word) {
 
 }  // namespace
 
-Arguments::Arguments(std::string_view line) : _rest(Trimmed(line)) {}
+Arguments::Arguments(std::string_view line) : _rest(engine::Trimmed(line)) {}
 
 std::string Arguments::Word() {
   const std::string all = Rest();
   const std::size_t end = std::min(all.find_first_of(Spaces), all.size());
-  _rest = Trimmed(all.substr(end));
+  _rest = engine::Trimmed(all.substr(end));
   return all.substr(0, end);
 }
 

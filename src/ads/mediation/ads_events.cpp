@@ -6,10 +6,11 @@
 #include "analytics/counting.h"
 #include "analytics/providers/analytics_configs.h"
 #include "data/cache/data_cache.h"
+#include "engine/core/enum_name.h"
 #include "engine/core/state.h"
 #include "framework/text/letter_case.h"
 
-using engine::State;
+using namespace engine;
 
 namespace Tovrin::Services::ExternalServices::Ads {
 namespace {
@@ -17,12 +18,7 @@ namespace {
 using namespace Analytics;
 using AD_TYPE = AdsEvents::AD_TYPE;
 
-template <class Enum>
-std::string NameOf(Enum value) {
-  return std::string(EnumNames(value)[static_cast<std::size_t>(value)]);
-}
-
-std::string CountKey(AD_TYPE type) { return NameOf(type) + " count"; }
+std::string CountKey(AD_TYPE type) { return EnumName(type) + " count"; }
 
 /// The successful displays of each kind, read from the cache at their first use.
 struct Displays {
@@ -49,7 +45,7 @@ struct Step {
 };
 
 void Send(const Step& step, AD_TYPE type, std::string_view location, const EventParameters& parameters) {
-  const std::string kind = ToLower(NameOf(type));
+  const std::string kind = ToLower(EnumName(type));
   const std::string name = step.baseKey + " " + kind;
 
   EventParameters plain;
@@ -59,8 +55,8 @@ void Send(const Step& step, AD_TYPE type, std::string_view location, const Event
   const ProviderNames wantingDetail{std::string(ProvidersNaming::AMPLITUDE),
                                     std::string(ProvidersNaming::G_TOVRALYTICS)};
   EventParameters detailed = plain;
-  detailed.Set("ad_event_status", ToLowerWords(NameOf(step.status)));
-  detailed.Set("ad_event_action", ToLowerWords(NameOf(step.action)));
+  detailed.Set("ad_event_status", ToLowerWords(EnumName(step.status)));
+  detailed.Set("ad_event_action", ToLowerWords(EnumName(step.action)));
   detailed.Set("ad_type", kind);
   AnalyticsCenter::SendEvent(name, wantingDetail, step.value, detailed);
 
@@ -78,7 +74,7 @@ void AdsEvents::Init() { State<Displays>(); }
 
 void AdsEvents::InitializeAdProvider(INIT_STATE state, std::string_view providerName, Parameters parameters) {
   Init();
-  parameters.Set("state", NameOf(state));
+  parameters.Set("state", EnumName(state));
   parameters.Set("provider name", std::string(providerName));
   AnalyticsCenter::SendGamePlayEvent("initialize ad provider", 1, parameters);
 }

@@ -4,6 +4,7 @@
 #include "analytics/counting.h"
 #include "analytics/providers/analytics_configs.h"
 #include "data/cache/data_cache.h"
+#include "engine/core/enum_name.h"
 #include "engine/core/state.h"
 #include "engine/platform/host.h"
 #include "framework/time/game_timer.h"
@@ -56,9 +57,7 @@ void CommonEvents::CloseMenu(std::string menu) {
 }
 
 void CommonEvents::Reachability() {
-  const NetworkReachability reachability = Platform().installation.reachability;
-  const std::string status(EnumNames(reachability)[static_cast<std::size_t>(reachability)]);
-  AnalyticsCenter::SendGamePlayEvent("reachability", 1, {{"status", status}});
+  AnalyticsCenter::SendGamePlayEvent("reachability", 1, {{"status", EnumName(Platform().installation.reachability)}});
 }
 
 void CommonEvents::SessionCountEvent() {

@@ -4,6 +4,7 @@
 #include "analytics/counting.h"
 #include "analytics/providers/analytics_configs.h"
 #include "data/cache/data_cache.h"
+#include "engine/core/enum_name.h"
 #include "engine/core/state.h"
 #include "framework/time/game_timer.h"
 
@@ -99,7 +100,7 @@ void HyperCasualGameEvents::EndGame(COMPLETION_STATUS status, float score, const
   const auto seconds = static_cast<float>(GameTimer::GetTime() - games.timeGameStarted.value_or(0));
 
   EventParameters parameters{{"score", score},
-                             {"status", std::string(EnumNames(status)[static_cast<std::size_t>(status)])},
+                             {"status", EnumName(status)},
                              {"death item", deathItem.value_or("NONE")},
                              {"completion", completionRate},
                              {"time", seconds}};

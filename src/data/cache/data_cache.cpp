@@ -7,6 +7,7 @@
 
 #include "data/settings/symbols_manager.h"
 #include "data/web/secrets.h"
+#include "engine/core/enum_name.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
@@ -200,8 +201,7 @@ double DataCache::GetTimeStamp() { return static_cast<double>(engine::Time::Wall
 
 std::string DataCache::GetCacheKey(std::string_view key, Environment environment) {
   if (NeedProdKey(key, environment)) return std::string(key);
-  const auto chosen = environment.value_or(WorkspaceSettings::GetEnvironment());
-  return std::string(EnumNames(chosen).at(static_cast<size_t>(chosen))).append("_").append(key);
+  return engine::EnumName(environment.value_or(WorkspaceSettings::GetEnvironment())).append("_").append(key);
 }
 
 bool DataCache::NeedProdKey(std::string_view key, Environment environment) {

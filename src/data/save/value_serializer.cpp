@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "framework/json/leaf_text.h"
+#include "framework/text/read_bool.h"
 
 namespace Tovrin::ValueSerializer {
 namespace {
@@ -103,7 +103,7 @@ std::optional<int> Read(const Json& json) {
 
 template <>
 std::optional<bool> Read(const Json& json) {
-  if (json.is_string()) return Libs::JSON::ReadBool(json.get<std::string>());
+  if (json.is_string()) return ReadBool(json.get<std::string>());
   const auto number = Read<double>(json);
   return number ? std::optional(*number != 0) : std::nullopt;
 }

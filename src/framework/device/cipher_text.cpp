@@ -3,9 +3,10 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 #include <vector>
+
+#include "framework/text/base64.h"
 
 namespace Velto::Tools::Encryption::CipherText {
 namespace {
@@ -14,33 +15,9 @@ using Block = Rijndael256::Block;
 using Bytes = std::vector<std::uint8_t>;
 constexpr std::size_t BlockSize = Rijndael256::BlockSize;
 
-/// OpenSSL counts in int, also for the longer text that Base64 makes.
-int LengthOf(std::size_t size) {
-  if (size > std::numeric_limits<int>::max() / 2) throw std::invalid_argument("The text is too long.");
-  return static_cast<int>(size);
-}
-
-std::string ToBase64(const Bytes& bytes) {
-  Bytes text((bytes.size() + 2) / 3 * 4 + 1);
-  const int length = EVP_EncodeBlock(text.data(), bytes.data(), LengthOf(bytes.size()));
-  return {text.begin(), text.begin() + length};
-}
-
-Bytes FromBase64(std::string text) {
-  std::erase_if(text, [](char letter) { return std::string_view(" \t\r\n").find(letter) != std::string_view::npos; });
-  Bytes bytes(text.size() + 1);
-  const auto* letters = reinterpret_cast<const std::uint8_t*>(text.data());
-  const int length = EVP_DecodeBlock(bytes.data(), letters, LengthOf(text.size()));
-  // OpenSSL turns "=" into zeros wherever it stands, so the proof of a good text is that it comes out again.
-  const int padding = text.ends_with("==") ? 2 : text.ends_with('=');
-  bytes.resize(std::max(length - padding, 0));
-  if (ToBase64(bytes) != text) throw std::invalid_argument("The input is not a valid Base-64 string.");
-  return bytes;
-}
-
 Rijndael256 CipherFor(std::string_view passPhrase, const Block& salt) {
   Block key;
-  if (!PKCS5_PBKDF2_HMAC_SHA1(passPhrase.data(), LengthOf(passPhrase.size()), salt.data(), BlockSize,
+  if (!PKCS5_PBKDF2_HMAC_SHA1(passPhrase.data(), static_cast<int>(passPhrase.size()), salt.data(), BlockSize,
                               DerivationIterations, BlockSize, key.data())) {
     throw std::runtime_error("The key could not be derived.");
   }
@@ -78,12 +55,12 @@ std::string Seal(std::string_view plainText, std::string_view passPhrase, const 
     chain = cipher.Encrypt(chain);
     sealed.insert(sealed.end(), chain.begin(), chain.end());
   }
-  return ToBase64(sealed);
+  return Tovrin::ToBase64(sealed);
 }
 
 std::string Open(std::string_view cipherText, std::string_view passPhrase) {
   constexpr std::size_t HeaderSize = 2 * BlockSize;
-  const Bytes sealed = FromBase64(std::string(cipherText));
+  const Bytes sealed = Tovrin::FromBase64(std::string(cipherText));
   if (sealed.size() <= HeaderSize || sealed.size() % BlockSize != 0) {
     throw std::invalid_argument("Length of the data to decrypt is invalid.");
   }

@@ -1,5 +1,6 @@
 #include "framework/device/feedback_haptic_handler.h"
 
+#include "engine/core/enum_name.h"
 #include "engine/core/state.h"
 #include "engine/platform/activity.h"
 #include "engine/platform/host.h"
@@ -41,8 +42,7 @@ void FeedbackHapticHandler::TriggerFeedbackGenerator(int id, bool advanced) {
   using enum FeedbackHapticType;
   const auto type = id >= 0 && id < std::ssize(Names) ? static_cast<FeedbackHapticType>(id) : None;
   if (Debug()) {
-    const std::string name(Names[static_cast<std::size_t>(type)]);
-    VeltoLog::Log("Trigger iOS feedback generator " + name + ", advanced mode: " + TextOf(advanced));
+    VeltoLog::Log("Trigger iOS feedback generator " + EnumName(type) + ", advanced mode: " + TextOf(advanced));
   }
   switch (type) {
     case ImpactLight: return AndroidVibrate(300);

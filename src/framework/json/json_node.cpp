@@ -5,8 +5,9 @@
 #include <limits>
 
 #include "framework/json/json_based_class.h"
-#include "framework/json/leaf_text.h"
 #include "framework/json/node_body.h"
+#include "framework/json/number_text.h"
+#include "framework/text/read_bool.h"
 
 namespace Tovrin::Libs::JSON {
 namespace {

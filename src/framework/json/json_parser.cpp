@@ -2,7 +2,8 @@
 
 #include "engine/ui/text/utf8.h"
 #include "framework/json/json_node.h"
-#include "framework/json/leaf_text.h"
+#include "framework/json/number_text.h"
+#include "framework/text/read_bool.h"
 
 namespace Tovrin::Libs::JSON {
 namespace {
@@ -15,7 +16,7 @@ bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 
 JSONNode UnquotedValue(const std::string& token) {
   if (const auto value = ReadBool(token)) return *value;
-  if (IsWord(token, "null")) return nullptr;
+  if (EqualsIgnoringCase(token, "null")) return nullptr;
   if (const auto number = ReadNumber(token)) return *number;
   return token;
 }

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "framework/json/json_based_class.h"
-#include "framework/json/leaf_text.h"
 #include "framework/json/node_body.h"
+#include "framework/json/number_text.h"
 
 namespace Tovrin::Libs::JSON {
 namespace {

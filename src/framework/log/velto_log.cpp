@@ -3,12 +3,13 @@
 #include <fmt/core.h>
 
 #include <atomic>
-#include <cctype>
 
+#include "engine/core/enum_name.h"
 #include "engine/core/runtime.h"
 #include "engine/core/state.h"
 #include "engine/scene/scene_object.h"
 #include "framework/log/console_tag_enabler_object.h"
+#include "framework/text/letter_case.h"
 
 namespace Tovrin {
 namespace {
@@ -22,12 +23,6 @@ struct Switches {
 
 void Write(LogLevel level, std::string_view message, U::Tag tag) {
   engine::Log::Write(level, tag ? fmt::format("[{0}]: {1}", *tag, message) : std::string(message));
-}
-
-std::string TagOf(LogSource source) {
-  std::string tag(EnumNames(source).at(static_cast<size_t>(source)));
-  for (char& letter : tag) letter = static_cast<char>(std::tolower(letter));
-  return tag;
 }
 
 std::shared_ptr<ConsoleTagEnablerObject> LoadSwitches() {
@@ -67,7 +62,7 @@ ConsoleTagEnablerObject& VeltoLog::consoleTagEnablerObject() {
 }
 
 void VeltoLog::Print(std::string_view customTag, LogSource sourceTag, LogType type, std::string_view message) {
-  const std::string tag = customTag.empty() ? TagOf(sourceTag) : std::string(customTag);
+  const std::string tag = customTag.empty() ? ToLower(engine::EnumName(sourceTag)) : std::string(customTag);
   switch (type) {
     case LogType::Log: return U::Log(message, tag);
     case LogType::Warning: return U::LogWarning(message, tag);

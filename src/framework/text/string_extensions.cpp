@@ -35,12 +35,6 @@ Number ReadDigits(std::string_view digits, Format format, std::string_view text)
 
 }  // namespace
 
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view Blanks = " \t\r\n";
-  text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
-  return text.substr(0, text.find_last_not_of(Blanks) + 1);
-}
-
 void ThrowMalformed(std::string_view text) {
   throw std::invalid_argument(fmt::format("\"{}\" is not a value of the type asked for", text));
 }
@@ -50,22 +44,16 @@ void ThrowOverflow(std::string_view text) {
 }
 
 long double ReadWhole(std::string_view text) {
-  std::string_view digits = Trimmed(text);
+  std::string_view digits = engine::Trimmed(text);
   const int sign = TakeSign(digits);
   const int base = Take(digits, "0x") || Take(digits, "#") ? 16 : 10;
   return sign * static_cast<long double>(ReadDigits<std::uint64_t>(digits, base, text));
 }
 
 double ReadReal(std::string_view text) {
-  std::string_view digits = Trimmed(text);
+  std::string_view digits = engine::Trimmed(text);
   const int sign = TakeSign(digits);
   return sign * ReadDigits<double>(digits, std::chars_format::general, text);
-}
-
-bool ReadBool(std::string_view text) {
-  const std::string word = ToLower(Trimmed(text));
-  if (word != "true" && word != "false") ThrowMalformed(text);
-  return word == "true";
 }
 
 }  // namespace Tovrin::Tools::Extensions::StringExtensions::detail

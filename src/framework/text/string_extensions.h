@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "framework/text/letter_case.h"
+#include "framework/text/read_bool.h"
 
 /// Reading a value from a text, whatever the device's language: a number (whole ones also as "0x1f" or "#1f"), "true"
 /// or "false", a character, a member of an enumeration that has EnumNames, or the text itself. Blanks around a value
@@ -20,14 +21,12 @@ concept Convertible = std::is_arithmetic_v<T> || std::same_as<T, std::string> ||
 
 namespace detail {
 
-std::string_view Trimmed(std::string_view text);
 [[noreturn]] void ThrowMalformed(std::string_view text);
 [[noreturn]] void ThrowOverflow(std::string_view text);
 
 /// A long double holds every 64-bit integer, signed or not, exactly.
 long double ReadWhole(std::string_view text);
 double ReadReal(std::string_view text);
-bool ReadBool(std::string_view text);
 
 template <class T>
 T Narrowed(long double number, std::string_view text) {
@@ -39,7 +38,7 @@ template <class E>
 E ReadMember(std::string_view text) {
   const auto names = EnumNames(E{});
   for (std::size_t index = 0; index < names.size(); ++index) {
-    if (EqualsIgnoringCase(names[index], Trimmed(text))) return static_cast<E>(index);
+    if (EqualsIgnoringCase(names[index], engine::Trimmed(text))) return static_cast<E>(index);
   }
   return static_cast<E>(Narrowed<std::underlying_type_t<E>>(ReadWhole(text), text));
 }
@@ -55,9 +54,11 @@ T Parse([[maybe_unused]] std::string_view text) {
   } else if constexpr (std::same_as<T, std::string>) {
     return T(text);
   } else if constexpr (std::same_as<T, bool>) {
-    return detail::ReadBool(text);
+    const std::optional<bool> value = ReadBool(text);
+    if (!value) detail::ThrowMalformed(text);
+    return *value;
   } else if constexpr (std::same_as<T, char>) {
-    const std::string_view letter = text.size() > 1 ? detail::Trimmed(text) : text;
+    const std::string_view letter = text.size() > 1 ? engine::Trimmed(text) : text;
     if (letter.size() != 1) detail::ThrowMalformed(text);
     return letter[0];
   } else if constexpr (std::is_enum_v<T>) {
@@ -77,7 +78,7 @@ bool TryParse(std::string_view text, T& result) {
   } catch (const std::overflow_error&) {
     if constexpr (std::is_arithmetic_v<T>) {
       using Limits = std::numeric_limits<T>;
-      result = detail::Trimmed(text).starts_with('-') ? Limits::lowest() : Limits::max();
+      result = engine::Trimmed(text).starts_with('-') ? Limits::lowest() : Limits::max();
     }
   } catch (const std::invalid_argument&) {
     return false;

@@ -5,6 +5,7 @@
 #include "analytics/events/common_events.h"
 #include "analytics/events/hyper_casual_game_events.h"
 #include "engine/assets/type_builder.h"
+#include "engine/core/enum_name.h"
 #include "game/economy/idle_upgrade_data.h"
 #include "game/economy/upgrade_button_manager.h"
 #include "game/panels/ads_name.h"
@@ -39,9 +40,7 @@ void SendFailure(const AnalyticsController& game, const std::string& cause) {
   HyperCasualGameEvents::EndGame(COMPLETION_STATUS::FAIL, 0, cause, completion, EndParameters(game));
 }
 
-void OpenMenu(ANALYTICS_MENU menu) {
-  CommonEvents::OpenMenu(std::string(EnumNames(menu)[static_cast<std::size_t>(menu)]));
-}
+void OpenMenu(ANALYTICS_MENU menu) { CommonEvents::OpenMenu(engine::EnumName(menu)); }
 
 }  // namespace
 

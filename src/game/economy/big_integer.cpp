@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/trimmed.h"
+
 namespace Pellmoor::BigIntegerExtensions {
 namespace {
 
@@ -14,12 +16,6 @@ constexpr std::array<std::string_view, 21> BigIntRepresentations{
     "", "k", "m", "b", "t", "q", "Q", "s", "S", "o", "n", "d", "U", "D", "Td", "qd", "Qd", "sd", "Sd", "od", "nd"};
 
 bool IsDigit(char letter) { return letter >= '0' && letter <= '9'; }
-
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view Blanks = " \t\n\v\f\r";
-  const std::size_t first = text.find_first_not_of(Blanks);
-  return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(Blanks) + 1 - first);
-}
 
 /// Cuts `text` off at the separator, when it has one, and gives `fraction` what came between that and the next.
 void SplitOffFraction(std::string_view& text, char separator, std::string_view& fraction) {
@@ -54,7 +50,7 @@ std::string ShortString(const BigInteger& amount, int nbOfDigits) {
 }
 
 std::optional<BigInteger> TryParse(std::string_view text) {
-  text = Trimmed(text);
+  text = engine::Trimmed(text);
   const bool negative = text.starts_with('-');
   if (negative || text.starts_with('+')) text.remove_prefix(1);
   if (text.empty() || !std::ranges::all_of(text, IsDigit)) return std::nullopt;

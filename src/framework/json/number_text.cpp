@@ -1,21 +1,17 @@
-#include "framework/json/leaf_text.h"
+#include "framework/json/number_text.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/trimmed.h"
+
 namespace Tovrin::Libs::JSON {
 namespace {
 
 constexpr int SignificantDigits = 15;
 constexpr double FirstScientific = 1e15;
-
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view Blanks = " \t\n\v\f\r";
-  const size_t first = text.find_first_not_of(Blanks);
-  return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(Blanks) + 1 - first);
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -35,7 +31,7 @@ void WriteNumber(std::string& builder, double number) {
 }
 
 std::optional<double> ReadNumber(std::string_view text) {
-  text = Trim(text);
+  text = engine::Trimmed(text);
   const bool isNegative = text.starts_with('-');
   if (isNegative || text.starts_with('+')) text.remove_prefix(1);
   if (text.empty() || !(IsDigit(text[0]) || text[0] == '.')) return std::nullopt;
@@ -50,18 +46,6 @@ std::optional<double> ReadNumber(std::string_view text) {
   const std::from_chars_result read = std::from_chars(plain.data(), end, number);
   if (read.ec != std::errc() || read.ptr != end) return std::nullopt;
   return isNegative ? -number : number;
-}
-
-std::optional<bool> ReadBool(std::string_view text) {
-  text = Trim(text);
-  if (IsWord(text, "true")) return true;
-  if (IsWord(text, "false")) return false;
-  return std::nullopt;
-}
-
-bool IsWord(std::string_view text, std::string_view word) {
-  return std::equal(text.begin(), text.end(), word.begin(), word.end(),
-                    [](char given, char lower) { return given == lower || given == lower - 'a' + 'A'; });
 }
 
 }  // namespace Tovrin::Libs::JSON

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-/// The text forms of numbers and words, which never depend on the device's language.
+/// The text form of numbers, which never depends on the device's language.
 namespace Tovrin::Libs::JSON {
 
 /// Appends at most 15 significant digits: 2.5, 0.0001, 1608249600000, 1E+15, 1E-05. What is not finite is written as
@@ -14,11 +14,5 @@ void WriteNumber(std::string& builder, double number);
 /// Accepts surrounding white space, a sign, digits with commas between groups, a fraction and an exponent. Gives
 /// nothing for any other text, and for a number beyond the range of a double.
 std::optional<double> ReadNumber(std::string_view text);
-
-/// The words true and false in any letter case, with any white space around them.
-std::optional<bool> ReadBool(std::string_view text);
-
-/// Whether `text` is `word`, which is given in lower case, in any letter case.
-bool IsWord(std::string_view text, std::string_view word);
 
 }  // namespace Tovrin::Libs::JSON
