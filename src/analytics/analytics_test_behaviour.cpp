@@ -11,9 +11,10 @@
 #include "engine/ui/text.h"
 #include "framework/log/velto_log.h"
 
+using namespace engine;
+
 namespace Tovrin::Services::ExternalServices::Analytics {
 
-using namespace engine;
 using enum COMPLETION_STATUS;
 
 void AnalyticsTestBehaviour::Describe(TypeBuilder<AnalyticsTestBehaviour>& type) {

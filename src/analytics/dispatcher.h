@@ -9,7 +9,7 @@
 
 namespace Tovrin::Services::ExternalServices::Analytics {
 
-/// The hub's back room: it owns the providers, and keeps in order whatever cannot reach them yet. Each line of waiting
+/// Owns the hub's providers, and keeps in order whatever cannot reach them yet. Each line of waiting
 /// work is bounded, and while any waits, each provider is asked for its readiness once in 50 ms.
 class Dispatcher {
 public:

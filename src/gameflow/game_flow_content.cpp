@@ -50,8 +50,9 @@ GameFlowGraph& GameFlow::RequireGraph(const Data& place) const {
 }
 
 void GameFlow::SetGraph(std::shared_ptr<GameFlowGraph> graph) {
-  if (!_stateIdToState.empty() || !_parameterIdToState.empty())
+  if (!_stateIdToState.empty() || !_parameterIdToState.empty()) {
     throw std::logic_error("A running flow keeps its graph");
+  }
   _graph = std::move(graph);
   _entryState = _graph ? _graph->EntryState() : nullptr;
   _parameters = _graph ? _graph->Parameters() : std::vector<GameFlowParameter>();

@@ -5,8 +5,7 @@
 #include <string_view>
 
 #include "engine/core/state.h"
-#include "engine/scene/scenes.h"
-#include "framework/reflection/type_name.h"
+#include "framework/singletons/service_singleton.h"
 
 namespace Zeko::Extend {
 
@@ -16,6 +15,17 @@ class SingletonInterface {
 public:
   virtual ~SingletonInterface() = default;
   virtual void init() = 0;
+};
+
+/// Marks a manager with a place in the hierarchy, for tools. The bridge itself goes by the manager's name alone.
+class ServiceSingletonPath {
+public:
+  explicit ServiceSingletonPath(std::string pathInHierarchy) : _pathInHierarchy(std::move(pathInHierarchy)) {}
+
+  const std::string& PathInHierarchy() const { return _pathInHierarchy; }
+
+private:
+  std::string _pathInHierarchy;
 };
 
 /// The naming rule that ties a manager to its platform implementation.
@@ -44,7 +54,7 @@ public:
   static engine::Ref<T> Instance() {
     Shared& shared = engine::State<Shared>();
     if (!shared.instance && !shared.applicationIsQuitting) [[unlikely]] {
-      shared.instance = &FindOrAdd();
+      shared.instance = &Tovrin::FindOrAddService<T>();
       shared.instance->SetUp();
     }
     return shared.instance;
@@ -67,7 +77,7 @@ protected:
   }
 
   void OnDestroy() override {
-    engine::Log::Info(ShortTypeName() + " destroyed");
+    engine::Log::Info(Tovrin::ShortTypeName<T>() + " destroyed");
     engine::State<Shared>() = {.instance = {}, .applicationIsQuitting = true};
   }
 
@@ -77,23 +87,8 @@ private:
     bool applicationIsQuitting = false;
   };
 
-  static std::string ShortTypeName() { return Tovrin::ShortTypeName<T>(); }
-
-  static T& FindOrAdd() {
-    const std::vector<T*> placed = engine::Scenes::FindAll<T>();
-    if (placed.size() > 1) engine::Log::Error("More than 1!");
-    if (!placed.empty()) return *placed.front();
-
-    const std::string name = ShortTypeName();
-    engine::Log::Info("Instance Name: " + name);
-    engine::SceneObject* found = engine::Scenes::FindObject(name);
-    engine::SceneObject& object = found ? *found : engine::SceneObject::Create(name);
-    object.KeepOnSceneLoad();
-    return object.Add<T>();
-  }
-
   void SetUp() {
-    _tag = SingletonInterfaceExtend::TagOf(ShortTypeName());
+    _tag = SingletonInterfaceExtend::TagOf(Tovrin::ShortTypeName<T>());
     _interface = SingletonInterfaceExtend::AssemblyCreate<V>(_tag);
     this->init();
   }

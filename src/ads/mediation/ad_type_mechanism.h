@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "ads/mediation/ads_provider.h"
-#include "ads/mediation/timer.h"
 #include "engine/core/promise.h"
 #include "engine/scene/scene_object.h"
+#include "framework/time/delayed_action.h"
 #include "framework/time/exponential_back_off.h"
 
 namespace Tovrin::Services::Monetization::AdType {
@@ -71,11 +71,11 @@ private:
   std::optional<engine::Promise<bool>> _displayAd;
   std::string _oldLocation;
   engine::Ref<engine::SceneObject> _loadingScreenInstance;
-  Timer _loadingScreenTimer;
+  DelayedAction _loadingScreenTimer;
   bool _isWaitingForLoad = false;
 
   std::optional<double> _startLoadTime;
-  Timer _timeoutSequence;
+  DelayedAction _timeoutSequence;
   ExponentialBackOff _loadingBackOff;
   bool _isInBackoff = false;
 };

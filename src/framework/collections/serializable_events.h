@@ -32,4 +32,7 @@ using ListVector4Event = engine::Event<std::vector<engine::Vec4>>;
 using ListSceneObjectEvent = engine::Event<std::vector<engine::Ref<engine::SceneObject>>>;
 using ListComponentEvent = engine::Event<std::vector<engine::Ref<engine::Component>>>;
 
+/// The place for operations on these events, of which there are none.
+struct EventExtensions {};
+
 }  // namespace Velto::Tools::Extensions

@@ -15,13 +15,13 @@ public:
   static constexpr std::string_view prefix = "SharedData_";
   static constexpr std::string_view AndroidFileName = "/Android/data/SharedData.qelp";
 
-  /// Says so in the log, once in a run.
+  /// Logs, once in a run, that sharing does not work here.
   static void Init();
 
   static void SetString(std::string_view key, std::string_view value);
   static std::optional<std::string> GetString(std::string_view key);
 
-  /// Whether the player has granted that permission.
+  /// Whether the player has granted the permission to write to shared storage.
   static bool CanShareData();
 
 private:

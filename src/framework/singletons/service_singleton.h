@@ -8,8 +8,23 @@
 
 namespace Tovrin {
 
-/// A plainer SceneSingleton: one that is found stays in its scene, and one that is made goes onto the object named
-/// like the type. Main thread only.
+/// The first T in the scenes, with an error when there are several. Without one, a new T on the object that is named
+/// like the type, which is made if need be and is then kept through scene loads.
+template <class T>
+T& FindOrAddService() {
+  const std::vector<T*> placed = engine::Scenes::FindAll<T>();
+  if (placed.size() > 1) engine::Log::Error("More than 1!");
+  if (!placed.empty()) return *placed.front();
+
+  const std::string name = ShortTypeName<T>();
+  engine::Log::Info("Instance Name: " + name);
+  engine::SceneObject* found = engine::Scenes::FindObject(name);
+  engine::SceneObject& object = found ? *found : engine::SceneObject::Create(name);
+  object.KeepOnSceneLoad();
+  return object.Add<T>();
+}
+
+/// A plainer SceneSingleton, whose instance is that of FindOrAddService. Main thread only.
 template <class T>
 class ServiceSingleton : public engine::Component {
 public:
@@ -17,11 +32,7 @@ public:
   static T* Instance() {
     Slot& slot = engine::State<Slot>();
     if (slot.applicationIsQuitting) return nullptr;
-    if (!slot.instance) {
-      const std::vector<T*> found = engine::Scenes::FindAll<T>();
-      if (found.size() > 1) engine::Log::Error("More than 1!");
-      slot.instance = found.empty() ? &Create() : found[0];
-    }
+    if (!slot.instance) slot.instance = &FindOrAddService<T>();
     return slot.instance.Get();
   }
 
@@ -38,15 +49,6 @@ private:
     engine::Ref<T> instance;
     bool applicationIsQuitting = false;
   };
-
-  static T& Create() {
-    const std::string name = ShortTypeName<T>();
-    engine::Log::Info("Instance Name: " + name);
-    engine::SceneObject* object = engine::Scenes::FindObject(name);
-    if (!object) object = &engine::SceneObject::Create(name);
-    object->KeepOnSceneLoad();
-    return object->Add<T>();
-  }
 };
 
 }  // namespace Tovrin

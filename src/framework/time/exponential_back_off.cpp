@@ -23,9 +23,7 @@ void ExponentialBackOff::Failed() {
     _hasFailed = true;
     return;
   }
-  CancelRetry();
-  _currentSequence = Sequence::Create();
-  _currentSequence.AddDelay(_currentDelay).AddAction([this] { _actionToRepeat(_nbRepeated); }).Run();
+  _currentSequence.AfterGameTime(_currentDelay, [this] { _actionToRepeat(_nbRepeated); });
   _currentDelay *= _multiplicator;
 }
 
@@ -36,13 +34,9 @@ void ExponentialBackOff::Succeded() {
 }
 
 void ExponentialBackOff::Reset() {
-  CancelRetry();
+  _currentSequence.Cancel();
   Succeded();
   _nbRepeated = 0;
-}
-
-void ExponentialBackOff::CancelRetry() {
-  if (_currentSequence.IsRunning()) _currentSequence.StopNow();
 }
 
 }  // namespace Tovrin::Tools::Class

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "framework/time/sequence.h"
+#include "framework/time/delayed_action.h"
 
 namespace Tovrin::Tools::Class {
 
@@ -14,9 +14,6 @@ public:
 
   ExponentialBackOff(std::function<void(int)> actionToRepeat, float intitialTimeToWait, float multiplicator,
                      int maximumRepetition = NoLimit);
-  ExponentialBackOff(const ExponentialBackOff&) = delete;
-  ExponentialBackOff& operator=(const ExponentialBackOff&) = delete;
-  ~ExponentialBackOff() { CancelRetry(); }
 
   /// Resets, and makes attempt 0 at once.
   void Start();
@@ -34,8 +31,6 @@ public:
   float CurrentDelay() const { return _currentDelay; }
 
 private:
-  void CancelRetry();
-
   std::function<void(int)> _actionToRepeat;
   float _initialTimeToWait;
   float _multiplicator;
@@ -44,7 +39,7 @@ private:
   int _nbRepeated = 0;
   int _maximumRepetition;
   bool _hasFailed = false;
-  Sequence _currentSequence;
+  DelayedAction _currentSequence;
 };
 
 }  // namespace Tovrin::Tools::Class

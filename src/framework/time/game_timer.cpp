@@ -4,10 +4,10 @@
 #include "engine/core/time.h"
 #include "framework/threading/main_thread_executor.h"
 
+using namespace engine;
+
 namespace Tovrin::Tools::Engine {
 namespace {
-
-using namespace engine;
 
 struct Clock {
   bool isInit = false;

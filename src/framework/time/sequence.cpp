@@ -7,10 +7,10 @@
 #include "framework/log/velto_log.h"
 #include "framework/threading/main_thread_executor.h"
 
+using namespace engine;
+
 namespace Tovrin::Services::DevTools {
 namespace {
-
-using namespace engine;
 
 /// Whose sequence it is, if anyone's.
 class Ownership {

@@ -4,15 +4,15 @@
 
 #include "framework/time/sequence.h"
 
-namespace Tovrin::Services::Monetization {
+namespace Tovrin {
 
-/// One delayed action, for owners that are not components. Starting it again, or destroying it, cancels the action.
-class Timer {
+/// An action that waits, for owners that are not components. Starting it again, or destroying it, cancels the wait.
+class DelayedAction {
 public:
-  Timer() = default;
-  Timer(const Timer&) = delete;
-  Timer& operator=(const Timer&) = delete;
-  ~Timer() { Cancel(); }
+  DelayedAction() = default;
+  DelayedAction(const DelayedAction&) = delete;
+  DelayedAction& operator=(const DelayedAction&) = delete;
+  ~DelayedAction() { Cancel(); }
 
   void AfterGameTime(float seconds, std::function<void()> action) {
     Renew().AddDelay(seconds).AddAction(std::move(action)).Run();
@@ -33,4 +33,4 @@ private:
   Sequence _sequence;
 };
 
-}  // namespace Tovrin::Services::Monetization
+}  // namespace Tovrin
