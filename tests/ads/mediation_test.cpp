@@ -169,6 +169,19 @@ TEST_F(Mediation, ACloseWithoutARewardIsReportedAsSkippedButALateRewardCounts) {
   EXPECT_EQ(rewards, 1);
 }
 
+TEST_F(Mediation, TwoVideosSkippedInARowAreBothReported) {
+  StartLoaded();
+  for (int video = 0; video < 2; ++video) {
+    ShowRewarded();
+    Provider().RewardedClosed("");
+    Provider().RewardedLoaded("");
+    run.Wait(1);
+  }
+  Sent();
+  run.Wait(5);
+  EXPECT_THAT(Sent(), ElementsAre(HasSubstr("skipped rewarded"), HasSubstr("skipped rewarded")));
+}
+
 TEST_F(Mediation, InterstitialsArePacedFromTheLastThatClosedWell) {
   StartLoaded();
   const auto show = [](const char* error) {

@@ -157,9 +157,9 @@ void AdsManager::OnRewardedClosed(std::string_view error) {
   LogOutcome("RewardedClosed", error);
   if (error.empty() && !_wasRewarded) {
     _rewardedCloseEventTime = GameTimer::GetTime();
-    _rewardedSkippedSequence.AfterGameTime(REWARDED_SKIPPED_TIME, [location = _lastLocationRewarded] {
-      AdsEvents::SkippedAd(AD_TYPE::REWARDED, location);
-    });
+    const auto report = [location = _lastLocationRewarded] { AdsEvents::SkippedAd(AD_TYPE::REWARDED, location); };
+    _rewardedSkippedSequence = Sequence::Create().AddDelay(REWARDED_SKIPPED_TIME).AddAction(report);
+    _rewardedSkippedSequence.Run();
   }
   _wasClosed = true;
   // The location goes out as a copy, since a listener may ask for the next video.
@@ -173,7 +173,7 @@ void AdsManager::OnRewardedRewarded() {
   const float delay =
       _rewardedCloseEventTime ? static_cast<float>(GameTimer::GetTime() - *_rewardedCloseEventTime) : -1;
   AdsEvents::SuccessDisplayAd(AD_TYPE::REWARDED, _lastLocationRewarded, {{"rewardedEventDelay", delay}});
-  _rewardedSkippedSequence.Cancel();
+  if (_rewardedSkippedSequence.IsRunning()) _rewardedSkippedSequence.StopNow();
   if (_wasClosed) RewardedRewarded(std::string(_lastLocationRewarded));
 }
 

@@ -79,7 +79,8 @@ private:
 
   std::string _lastLocationRewarded;
   std::map<std::string, std::function<void()>> _rewardedCallback;
-  Timer _rewardedSkippedSequence;
+  /// The report for the latest video. Those of earlier videos run on by themselves.
+  Sequence _rewardedSkippedSequence;
   std::optional<double> _rewardedCloseEventTime;
   bool _wasClosed = false;
   bool _wasRewarded = false;
