@@ -80,6 +80,11 @@ TEST(JSONNode, PlaceholdersAttachOnceAndOnlyWhenWritten) {
   EXPECT_FALSE(root["f"].AsBool());
   root["made"].AsArray().Add(1);
   EXPECT_EQ(root.ToString(), R"({"a":{"b":{"c":5}},"list":["x"],"n":0,"f":false,"made":[1]})");
+
+  JSONObject nested;
+  nested["rows"][0].Add(1);
+  nested["keyless"].Set("", 1);
+  EXPECT_EQ(nested.ToString(), R"({"rows":[[1]],"keyless":{}})");
 }
 
 TEST(JSONNode, ContainersIgnoreWhatTheyCannotStore) {

@@ -84,21 +84,14 @@ void JSONNode::Set(std::string_view key, JSONNode value) {
 
 void JSONNode::Set(int index, JSONNode value) {
   if (!InRange(index, Count())) {
-    if (If<JSONLazyCreator>()) {
-      Attach(JSONArray{std::move(value)});
-    } else if (IsArray()) {
-      Add(std::move(value));
-    }
+    Add(std::move(value));
   } else if (!value.IsNullLike()) {
     (IsArray() ? If<ArrayBody>()->items[index] : If<ObjectBody>()->members.begin()[index].second) = std::move(value);
   }
 }
 
 void JSONNode::Add(std::string_view key, JSONNode item) {
-  if (If<JSONLazyCreator>()) {
-    Attach(key.empty() ? JSONNode(JSONArray{std::move(item)}) : JSONObject{{key, std::move(item)}});
-    return;
-  }
+  if (If<JSONLazyCreator>()) return Attach(JSONObject{{key, std::move(item)}});
   if (item.IsNullLike()) return;
   if (auto* array = If<ArrayBody>()) {
     array->items.push_back(std::move(item));
@@ -106,6 +99,11 @@ void JSONNode::Add(std::string_view key, JSONNode item) {
     const auto* text = item.If<std::string>();
     if (!key.empty() && !(text && text->empty())) object->members.Set(key, std::move(item));
   }
+}
+
+void JSONNode::Add(JSONNode item) {
+  if (If<JSONLazyCreator>()) return Attach(JSONArray{std::move(item)});
+  Add({}, std::move(item));
 }
 
 JSONNode JSONNode::Accumulate(std::string_view key, JSONNode item) {
@@ -221,7 +219,8 @@ JSONNode JSONNode::Placeholder(std::optional<std::string> key) const {
 
 void JSONNode::Attach(JSONNode value) const {
   auto& placeholder = *If<JSONLazyCreator>();
-  std::exchange(placeholder.parent, nullptr).Add(placeholder.key.value_or(""), std::move(value));
+  JSONNode parent = std::exchange(placeholder.parent, nullptr);
+  placeholder.key ? parent.Add(*placeholder.key, std::move(value)) : parent.Add(std::move(value));
 }
 
 JSONArray::JSONArray() : JSONNode(MakeBody(ArrayBody())) {}

@@ -19,6 +19,9 @@ class JSONBasedClass;
 class JSONObject;
 struct NodeBody;
 
+template <class T>
+concept NumberOrBool = std::is_arithmetic_v<T>;
+
 enum class JSON_TEXTMODE { Compact, Indent };
 
 /// What the parser throws for malformed text.
@@ -44,132 +47,132 @@ public:
   JSONNode(std::string text);
   JSONNode(std::string_view text) : JSONNode(std::string(text)) {}
   JSONNode(const char* text) : JSONNode(text ? JSONNode(std::string(text)) : JSONNode()) {}
+  template <NumberOrBool T>
+  JSONNode(T value) : JSONNode(std::is_same_v<T, bool> ? FromBool(value != T()) : FromNumber(double(value))) {}
+  template <std::convertible_to<JSONNode> T>
+  JSONNode(const std::optional<T>& value) : JSONNode(value ? JSONNode(*value) : JSONNode()) {}
+  /// A record stands in a document as itself and is written as its ToJSON().
+  template <std::derived_from<JSONBasedClass> T>
+  JSONNode(std::shared_ptr<T> record) : JSONNode(FromRecord(std::move(record))) {}
+
+  JSONNode(const JSONNode&) = default;
+  JSONNode(JSONNode&&) = default;
+  /// Assignment repoints a handle. `json["key"] = value` would change nothing and so does not compile: use Set.
+  JSONNode& operator=(const JSONNode&) & = default;
+  JSONNode& operator=(JSONNode&&) & = default;
+
+  /// The root container of `text`, or none when it has none (the empty text, `12`, `1,2`). Keys and words need no
+  /// quotation marks, and members are stored with Add, so nulls disappear. Throws JSONParseError for a surplus
+  /// closing bracket, an open quotation, a broken \u escape, and nesting beyond MaxDepth.
+  static JSONNode Parse(std::string_view text);
+  static constexpr size_t MaxDepth = 512;
+
+  /// A record's ToJSON(), the node of anything else that a node can be made of, and none for the rest.
   template <class T>
-    requires std::is_arithmetic_v<T> JSONNode(T value)
-        : JSONNode(std::is_same_v<T, bool> ? FromBool(value != T()) : FromNumber(double(value))) {}
-    template <std::convertible_to<JSONNode> T>
-    JSONNode(const std::optional<T>& value) : JSONNode(value ? JSONNode(*value) : JSONNode()) {}
-    /// A record stands in a document as itself and is written as its ToJSON().
-    template <std::derived_from<JSONBasedClass> T>
-    JSONNode(std::shared_ptr<T> record) : JSONNode(FromRecord(std::move(record))) {}
-
-    JSONNode(const JSONNode&) = default;
-    JSONNode(JSONNode&&) = default;
-    /// Assignment repoints a handle. `json["key"] = value` would change nothing and so does not compile: use Set.
-    JSONNode& operator=(const JSONNode&) & = default;
-    JSONNode& operator=(JSONNode&&) & = default;
-
-    /// The root container of `text`, or none when it has none (the empty text, `12`, `1,2`). Keys and words need no
-    /// quotation marks, and members are stored with Add, so nulls disappear. Throws JSONParseError for a surplus
-    /// closing bracket, an open quotation, a broken \u escape, and nesting beyond MaxDepth.
-    static JSONNode Parse(std::string_view text);
-    static constexpr size_t MaxDepth = 512;
-
-    /// A record's ToJSON(), the node of anything else that a node can be made of, and none for the rest.
-    template <class T>
-    static JSONNode FromObject(const T& value) {
-      if constexpr (std::derived_from<T, JSONBasedClass>) {
-        return value.ToJSON();
-      } else if constexpr (std::convertible_to<T, JSONNode>) {
-        return JSONNode(value).WithoutRecord();
-      } else {
-        return {};
-      }
+  static JSONNode FromObject(const T& value) {
+    if constexpr (std::derived_from<T, JSONBasedClass>) {
+      return value.ToJSON();
+    } else if constexpr (std::convertible_to<T, JSONNode>) {
+      return JSONNode(value).WithoutRecord();
+    } else {
+      return {};
     }
+  }
 
-    /// `text` as it stands between quotation marks. Only quotation marks, backslashes and \b \t \n \f \r are escaped.
-    static std::string Escape(std::string_view text);
+  /// `text` as it stands between quotation marks. Only quotation marks, backslashes and \b \t \n \f \r are escaped.
+  static std::string Escape(std::string_view text);
 
-    bool IsNullLike() const;
-    /// True for JSONNull alone; a missing value is tested with IsNullLike or against `nullptr`.
-    bool IsNull() const;
-    bool IsArray() const;
-    bool IsObject() const;
+  bool IsNullLike() const;
+  /// True for JSONNull alone; a missing value is tested with IsNullLike or against `nullptr`.
+  bool IsNull() const;
+  bool IsArray() const;
+  bool IsObject() const;
 
-    /// A member of an object. A missing key, and any key of an array, gives a placeholder; a leaf gives none.
-    JSONNode operator[](std::string_view key) const;
-    /// An element of an array (out of range: a placeholder) or the value of an object's n-th member (none).
-    JSONNode operator[](int index) const;
-    int Count() const;
-    std::vector<JSONNode> Children() const;
+  /// A member of an object. A missing key, and any key of an array, gives a placeholder; a leaf gives none.
+  JSONNode operator[](std::string_view key) const;
+  /// An element of an array (out of range: a placeholder) or the value of an object's n-th member (none).
+  JSONNode operator[](int index) const;
+  int Count() const;
+  std::vector<JSONNode> Children() const;
 
-    /// Adds or replaces a member of an object; an array appends.
-    void Set(std::string_view key, JSONNode value);
-    /// Replaces the n-th child. Out of range, an array appends and an object does nothing.
-    void Set(int index, JSONNode value);
-    /// As Set, but an object also ignores the empty key and the empty text.
-    void Add(std::string_view key, JSONNode item);
-    void Add(JSONNode item) { Add({}, std::move(item)); }
-    /// Add, giving the node itself for chaining (a record gives none).
-    JSONNode Accumulate(std::string_view key, JSONNode item);
-    /// The removed child, or none.
-    JSONNode Remove(std::string_view key);
-    JSONNode Remove(int index);
+  /// Adds or replaces a member of an object; an array appends.
+  void Set(std::string_view key, JSONNode value);
+  /// Replaces the n-th child. Out of range, an array appends and an object does nothing.
+  void Set(int index, JSONNode value);
+  /// As Set, but an object also ignores the empty key and the empty text.
+  void Add(std::string_view key, JSONNode item);
+  /// Appends to an array, which a placeholder becomes first.
+  void Add(JSONNode item);
+  /// Add, giving the node itself for chaining (a record gives none).
+  JSONNode Accumulate(std::string_view key, JSONNode item);
+  /// The removed child, or none.
+  JSONNode Remove(std::string_view key);
+  JSONNode Remove(int index);
 
-    /// Plain reads, which never change the document. Null-like gives 0, false or nothing. Texts are read as numbers
-    /// where they can be; integers are truncated and held to their range. A text other than "true" and "false" is
-    /// true unless it is empty, and so is every number, 0 included.
-    double ToDouble() const;
-    int ToInt() const;
-    int64_t ToInt64() const;
-    bool ToBool() const;
-    std::optional<std::string> ToText() const;
+  /// Plain reads, which never change the document. Null-like gives 0, false or nothing. Texts are read as numbers
+  /// where they can be; integers are truncated and held to their range. A text other than "true" and "false" is
+  /// true unless it is empty, and so is every number, 0 included.
+  double ToDouble() const;
+  int ToInt() const;
+  int64_t ToInt64() const;
+  bool ToBool() const;
+  std::optional<std::string> ToText() const;
 
-    /// Reads that create: as above, but a placeholder attaches 0, false or a new container to its parent first.
-    double AsDouble() const;
-    int AsInt() const;
-    bool AsBool() const;
-    /// None for a node of another kind. A record's AsObject is its ToJSON().
-    JSONArray AsArray() const;
-    JSONObject AsObject() const;
+  /// Reads that create: as above, but a placeholder attaches 0, false or a new container to its parent first.
+  double AsDouble() const;
+  int AsInt() const;
+  bool AsBool() const;
+  /// None for a node of another kind. A record's AsObject is its ToJSON().
+  JSONArray AsArray() const;
+  JSONObject AsObject() const;
 
-    /// The record that this node is, when it is a T.
-    template <class T>
-    std::shared_ptr<T> AsRecord() const {
-      return std::dynamic_pointer_cast<T>(Record());
-    }
+  /// The record that this node is, when it is a T.
+  template <class T>
+  std::shared_ptr<T> AsRecord() const {
+    return std::dynamic_pointer_cast<T>(Record());
+  }
 
-    /// A text's content, the JSON text of any other node, and the empty text for none and a placeholder.
-    std::string Value() const;
-    std::string Stringified() const { return Value(); }
-    /// Value, except that a record gives the empty text.
-    std::string AsString() const;
+  /// A text's content, the JSON text of any other node, and the empty text for none and a placeholder.
+  std::string Value() const;
+  std::string Stringified() const { return Value(); }
+  /// Value, except that a record gives the empty text.
+  std::string AsString() const;
 
-    /// The compact JSON text; null-like is "null".
-    std::string ToString() const;
-    /// Appends the JSON text. In Indent mode the node stands `indent` blanks deep and each level adds `indentStep`.
-    void WriteToStringBuilder(std::string& builder, int indent, int indentStep, JSON_TEXTMODE mode) const;
-    /// Makes a container and all that it holds compact even inside an indented text.
-    void SetInline(bool isInline);
+  /// The compact JSON text; null-like is "null".
+  std::string ToString() const;
+  /// Appends the JSON text. In Indent mode the node stands `indent` blanks deep and each level adds `indentStep`.
+  void WriteToStringBuilder(std::string& builder, int indent, int indentStep, JSON_TEXTMODE mode) const;
+  /// Makes a container and all that it holds compact even inside an indented text.
+  void SetInline(bool isInline);
 
-    /// Null-like nodes equal each other, texts and numbers compare by value, all else by identity. A boolean node
-    /// equals the plain `bool` of its value.
-    bool operator==(const JSONNode& other) const;
-    template <std::same_as<bool> Bool>
-    bool operator==(Bool value) const {
-      return HoldsBool(value);
-    }
-    size_t GetHashCode() const;
+  /// Null-like nodes equal each other, texts and numbers compare by value, all else by identity. A boolean node
+  /// equals the plain `bool` of its value.
+  bool operator==(const JSONNode& other) const;
+  template <std::same_as<bool> Bool>
+  bool operator==(Bool value) const {
+    return HoldsBool(value);
+  }
+  size_t GetHashCode() const;
 
-  protected:
-    explicit JSONNode(std::shared_ptr<NodeBody> body) : _body(std::move(body)) {}
+protected:
+  explicit JSONNode(std::shared_ptr<NodeBody> body) : _body(std::move(body)) {}
 
-    /// The node's content when it is of that kind, else null.
-    template <class Kind>
-    Kind* If() const;
+  /// The node's content when it is of that kind, else null.
+  template <class Kind>
+  Kind* If() const;
 
-  private:
-    static JSONNode FromBool(bool value);
-    static JSONNode FromNumber(double value);
-    static JSONNode FromRecord(std::shared_ptr<JSONBasedClass> record);
+private:
+  static JSONNode FromBool(bool value);
+  static JSONNode FromNumber(double value);
+  static JSONNode FromRecord(std::shared_ptr<JSONBasedClass> record);
 
-    std::shared_ptr<JSONBasedClass> Record() const;
-    JSONNode WithoutRecord() const;
-    bool HoldsBool(bool value) const;
-    JSONNode Placeholder(std::optional<std::string> key) const;
-    void Attach(JSONNode value) const;
+  std::shared_ptr<JSONBasedClass> Record() const;
+  JSONNode WithoutRecord() const;
+  bool HoldsBool(bool value) const;
+  JSONNode Placeholder(std::optional<std::string> key) const;
+  void Attach(JSONNode value) const;
 
-    std::shared_ptr<NodeBody> _body;
+  std::shared_ptr<NodeBody> _body;
 };
 
 /// A handle to an ordered list of nodes. It starts as a new empty array; `nullptr` makes it none, which reads as
