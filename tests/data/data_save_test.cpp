@@ -84,6 +84,8 @@ TEST_F(DataSaveTest, APushFallsDueByCountOrTimeAndIsRefused) {
   EXPECT_EQ(countAfter(9), 9);
   EXPECT_EQ(countAfter(1), 0);
   DataSave::SetMaxSetPush(INT_MAX);
+  EXPECT_FALSE(DataSave::SetPushEnabled());
+  EXPECT_EQ(DataSave::MAX_SET_PUSH(), 10);
   EXPECT_EQ(countAfter(20), 20);
   run.device->AdvanceClock(30);
   EXPECT_EQ(countAfter(1), 0);

@@ -1,15 +1,12 @@
 #include "ads/channel/service_singleton.h"
 
 #include "engine/assets/type_registry.h"
+#include "engine/core/replace_all.h"
 
 namespace Zeko::Extend {
 
 std::string SingletonInterfaceExtend::TagOf(std::string typeName) {
-  constexpr std::string_view Word = "Manager";
-  for (std::size_t at = typeName.find(Word); at != std::string::npos; at = typeName.find(Word, at)) {
-    typeName.erase(at, Word.size());
-  }
-  return typeName;
+  return engine::ReplaceAll(std::move(typeName), "Manager", "");
 }
 
 std::unique_ptr<engine::Object> SingletonInterfaceExtend::CreateByTag(std::string_view tag) {

@@ -210,8 +210,10 @@ bool DataCache::NeedProdKey(std::string_view key, Environment environment) {
 }
 
 void DataCache::CheckIfInitialized() {
-  if (!TheMemory().HasKeyList()) TheMemory().StartKeyList(ParseKeyList(GetData(KEY_FOR_KEYS, {})));
+  if (!TheMemory().HasKeyList()) Initialize();
 }
+
+void DataCache::Initialize() { TheMemory().StartKeyList(ParseKeyList(GetData(KEY_FOR_KEYS, {}))); }
 
 DataCache::Entry DataCache::FindEntry(std::string_view key, Environment environment) {
   CheckIfInitialized();

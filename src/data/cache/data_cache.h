@@ -128,6 +128,7 @@ public:
 
 private:
   static void CheckIfInitialized();
+  static void Initialize();
   static Entry FindEntry(std::string_view key, Environment environment);
   static Entry ReadEntry(std::string_view key, Environment environment);
   static void StoreEntry(std::string_view key, bool keepOnLogout, Environment environment);

@@ -114,6 +114,14 @@ void DataSave::DisableTimePush() { Instance().timePush.isEnabled = false; }
 
 void DataSave::DisableSetPush() { Instance().setPush.isEnabled = false; }
 
+bool DataSave::TimePushEnabled() { return Instance().timePush.isEnabled; }
+
+bool DataSave::SetPushEnabled() { return Instance().setPush.isEnabled; }
+
+int DataSave::MAX_TIME_PUSH() { return Instance().timePush.threshold; }
+
+int DataSave::MAX_SET_PUSH() { return Instance().setPush.threshold; }
+
 int DataSave::CurrentNbSet() { return Instance().currentNbSet; }
 
 void DataSave::SetText(std::string_view key, std::string text) {

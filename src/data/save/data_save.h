@@ -88,6 +88,10 @@ public:
   static void SetMaxSetPush(int setPush);
   static void DisableTimePush();
   static void DisableSetPush();
+  static bool TimePushEnabled();
+  static bool SetPushEnabled();
+  static int MAX_TIME_PUSH();
+  static int MAX_SET_PUSH();
   /// The number of writes since Set last pushed.
   static int CurrentNbSet();
 

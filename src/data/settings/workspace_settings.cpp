@@ -2,6 +2,7 @@
 
 #include "data/settings/symbols_manager.h"
 #include "engine/assets/type_builder.h"
+#include "engine/core/enum_name.h"
 #include "engine/platform/settings.h"
 
 namespace Tovrin {
@@ -50,9 +51,8 @@ void WorkspaceSettings::Init(const JSONObject& json) {
 JSONObject WorkspaceSettings::ToJSON() const {
   JSONArray names;
   for (const std::string& name : CustomSymbols) names.Add(name);
-  JSONObject json{{"environment", EnumNames(Environment).at(static_cast<size_t>(Environment))},
-                  {"requestTimeout", RequestTimeout},
-                  {"customSymbols", names}};
+  JSONObject json{
+      {"environment", engine::EnumName(Environment)}, {"requestTimeout", RequestTimeout}, {"customSymbols", names}};
   json.Set("localIP", LocalIP);
   return json;
 }
