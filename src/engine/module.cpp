@@ -20,6 +20,18 @@ void RegisterCoreTypes(TypeRegistry& types) {
   types.Add<Template>("Engine.Template");
 }
 
+void RegisterValueTypes(TypeRegistry& types) {
+  types.AddFamily<std::vector>("std.vector");
+  for (const ValueType* value :
+       {&ValueTypeOf<bool>, &ValueTypeOf<int>, &ValueTypeOf<unsigned>, &ValueTypeOf<std::int64_t>, &ValueTypeOf<float>,
+        &ValueTypeOf<double>, &ValueTypeOf<std::string>}) {
+    types.AddValue(*value);
+  }
+  types.AddValue(ValueTypeOf<Vec2>, "Engine.Vec2");
+  types.AddValue(ValueTypeOf<Vec3>, "Engine.Vec3");
+  types.AddValue(ValueTypeOf<Vec4>, "Engine.Vec4");
+}
+
 void RegisterAnimationTypes(TypeRegistry& types) {
   types.Add<AnimationClip>("Engine.AnimationClip");
   types.Add<AnimatorController>("Engine.AnimatorController");
@@ -36,6 +48,7 @@ void RegisterAudioTypes(TypeRegistry& types) {
 
 void RegisterTypes(TypeRegistry& types) {
   RegisterCoreTypes(types);
+  RegisterValueTypes(types);
   RegisterAnimationTypes(types);
   RegisterAudioTypes(types);
   RegisterGraphicsTypes(types);

@@ -9,6 +9,8 @@
 namespace engine {
 namespace detail {
 
+void AddInterfaceTo(TypeInfo& type, std::type_index interface);
+
 /// How a value is spread over the floats of an animation curve.
 template <class V>
 struct Channels {
@@ -43,7 +45,9 @@ class Field final : public FieldInfo {
 
 public:
   Field(std::string_view fieldName, Getter getter, Setter setter)
-      : FieldInfo(fieldName, typeid(V), !IsDataMember), _getter(getter), _setter(setter) {}
+      : FieldInfo(fieldName, typeid(V), !IsDataMember), _getter(getter), _setter(setter) {
+    declaredType = &ValueTypeOf<V>;
+  }
 
   void Read(Object& object, const Data& value) const override {
     if constexpr (IsDataMember) {
@@ -145,6 +149,7 @@ public:
   template <class Getter, class Setter>
   TypeBuilder& Property(std::string_view name, Getter getter, Setter setter) {
     _type.fields.push_back(std::make_unique<detail::Field<T, Getter, Setter>>(name, getter, setter));
+    _type.fields.back()->isPublic = _public && !name.starts_with('_');
     return *this;
   }
 
@@ -179,6 +184,27 @@ public:
     return *this;
   }
 
+  /// Marks the field added last.
+  template <class Attribute>
+  TypeBuilder& With() {
+    _type.fields.back()->attributes.emplace_back(typeid(Attribute));
+    return *this;
+  }
+
+  /// The members added after it are not public. Nor is any field whose name starts with an underscore.
+  TypeBuilder& Private() {
+    _public = false;
+    return *this;
+  }
+
+  /// The interface must have been registered before.
+  template <class Interface>
+  TypeBuilder& Implements() {
+    static_assert(std::is_base_of_v<Interface, T>);
+    detail::AddInterfaceTo(_type, typeid(Interface));
+    return *this;
+  }
+
   /// For an asset: a kind of file that it loads from, such as ".png". An exception is reported with the file's name.
   TypeBuilder& Loader(std::string extension, std::shared_ptr<T> (*load)(const std::string& file, std::string bytes)) {
     _type.loaders.push_back({std::move(extension), load});
@@ -189,10 +215,12 @@ private:
   template <class Callable, class... Ps>
   TypeBuilder& AddOperation(std::string_view name, Callable callable) {
     _type.operations.push_back(std::make_unique<detail::Operation<T, Callable, Ps...>>(name, callable));
+    _type.operations.back()->isPublic = _public;
     return *this;
   }
 
   TypeInfo& _type;
+  bool _public = true;
 };
 
 }  // namespace engine

@@ -1,8 +1,13 @@
 #include "engine/assets/type_info.h"
 
+#include <algorithm>
+
 namespace engine {
 
-bool TypeInfo::IsA(const TypeInfo& other) const { return this == &other || (base && base->IsA(other)); }
+bool TypeInfo::IsA(const TypeInfo& other) const {
+  if (this == &other || (base && base->IsA(other))) return true;
+  return std::ranges::any_of(interfaces, [&other](const TypeInfo* interface) { return interface->IsA(other); });
+}
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
   for (const auto& field : fields) {

@@ -11,6 +11,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/assets/data.h"
+#include "engine/assets/value_type.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -38,6 +39,12 @@ public:
   const std::string name;
   const std::type_index valueType;
   const bool isProperty;
+  /// Null for a field that can only be read from data.
+  const ValueType* declaredType = nullptr;
+  /// Only reflection heeds it: data reaches every field.
+  bool isPublic = true;
+  /// The marker classes that tell an editor how to show it.
+  std::vector<std::type_index> attributes;
 };
 
 /// A member function that scene data, animation events and messages can call by name.
@@ -57,6 +64,8 @@ public:
 
   const std::string name;
   const std::vector<Parameter> parameters;
+  /// Only reflection heeds it: data can call every operation.
+  bool isPublic = true;
   /// Optional: looks at a call bound in data once the whole scene is read, and fails on arguments that make no sense.
   std::function<void(Object& target, std::span<const Data> arguments)> check;
 };
@@ -67,16 +76,24 @@ struct AssetLoader {
   std::function<std::shared_ptr<Asset>(const std::string& file, std::string bytes)> load;
 };
 
-/// What the registry knows of one class.
+/// What the registry knows of one type.
 class TypeInfo {
 public:
-  /// With its namespace, dotted: "Pellmoor.Ascend.AscendManager".
+  /// With its namespace, dotted: "Pellmoor.Ascend.AscendManager". A nested class follows a "+".
   std::string fullName;
   /// Without it, which is how content files name the type.
   std::string name;
   std::string module;
   std::type_index id = typeid(void);
+  TypeKind kind = TypeKind::Class;
+  bool isAbstract = false;
   const TypeInfo* base = nullptr;
+  /// The registered class template of which it is an instance, if any.
+  const TypeInfo* family = nullptr;
+  /// Those that it names itself, without those of its bases.
+  std::vector<const TypeInfo*> interfaces;
+  /// Set for what was registered as the type of a value.
+  const ValueType* value = nullptr;
   /// Empty for a class that is abstract or has no public default constructor.
   std::unique_ptr<Object> (*create)() = nullptr;
 
@@ -85,7 +102,7 @@ public:
   std::vector<std::unique_ptr<OperationInfo>> operations;
   std::vector<AssetLoader> loaders;
 
-  /// Whether it is `other` or derives from it.
+  /// Whether it is `other`, derives from it or implements it.
   bool IsA(const TypeInfo& other) const;
   const FieldInfo* FindField(std::string_view fieldName) const;
   const OperationInfo* FindOperation(std::string_view operationName, std::size_t parameterCount) const;

@@ -9,7 +9,8 @@
 namespace engine {
 
 /// Every class that can be created, filled or called by name: components, assets and plain records.
-/// Scene loading, event bindings, messages, provider discovery and reflection all go through it.
+/// Scene loading, event bindings, messages, provider discovery and reflection all go through it. For reflection it also
+/// knows interfaces, class templates and the types of fields. It does not change once the runtime has started.
 class TypeRegistry {
 public:
   /// Registers T under its dotted full name, with the members that its own Describe lists. `Base` is its nearest
@@ -17,7 +18,9 @@ public:
   template <class T, class Base = void>
   TypeBuilder<T> Add(std::string_view fullName) {
     static_assert(std::is_base_of_v<Object, T> && (std::is_void_v<Base> || std::is_base_of_v<Base, T>));
-    TypeInfo& type = Add(fullName, typeid(T), std::is_void_v<Base> ? DefaultBase<T>() : typeid(Base));
+    const std::type_info& base = std::is_void_v<Base> ? DefaultBase<T>() : typeid(Base);
+    TypeInfo& type = Add(fullName, TypeKind::Class, typeid(T), base, detail::FamilyOf<T>);
+    type.isAbstract = std::is_abstract_v<T>;
     if constexpr (std::is_default_constructible_v<T>) {
       type.create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
     }
@@ -25,6 +28,24 @@ public:
     if constexpr (requires { T::Describe(builder); }) T::Describe(builder);
     return builder;
   }
+
+  /// An interface need not be an Object. Classes name it with TypeBuilder::Implements.
+  template <class T>
+  TypeBuilder<T> AddInterface(std::string_view fullName) {
+    return TypeBuilder<T>(Add(fullName, TypeKind::Interface, typeid(T), typeid(T), detail::FamilyOf<T>));
+  }
+
+  /// The classes and interfaces that are added later and are instances of the template get it as their family.
+  template <template <class...> class Template>
+  void AddFamily(std::string_view fullName) {
+    Add(fullName, TypeKind::Family, typeid(Family<Template>), typeid(Family<Template>), nullptr);
+  }
+
+  /// Registers the type of a value, unless it is known already. It is found by its full name only, which by default
+  /// is its name in C++, dotted, and for a list "std.vector[" and that of its elements and "]".
+  const TypeInfo& AddValue(const ValueType& value, std::string fullName = {});
+  /// Does so for every field. The runtime calls it once the last module is installed.
+  void AddFieldTypes();
 
   /// `hook` runs at launch, before the first scene.
   void AddStartHook(void (*hook)()) { _startHooks.push_back(hook); }
@@ -52,7 +73,10 @@ private:
     return typeid(Object);
   }
 
-  TypeInfo& Add(std::string_view fullName, std::type_index id, std::type_index base);
+  /// A type that is its own `base` has none.
+  TypeInfo& Add(std::string_view fullName, TypeKind kind, std::type_index id, std::type_index base,
+                const std::type_info* family);
+  TypeInfo& Insert(std::string_view fullName, TypeKind kind, std::type_index id);
 
   std::vector<std::unique_ptr<TypeInfo>> _types;
   std::unordered_map<std::type_index, const TypeInfo*> _byId;

@@ -31,6 +31,7 @@ Runtime::Runtime(Host host, const std::vector<Module>& modules) : _host(std::mov
     State<Scheduler>();
 
     for (const Module& module : modules) Types().Install(module);
+    Types().AddFieldTypes();
     if (!_host.settings->Problem().empty()) Log::Error(_host.settings->Problem());
   } catch (...) {
     EndRun();
