@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/assets/type_builder.h"
+#include "gameflow/identifiable_utility.h"
 
 namespace Tovrin::GameFlow {
 namespace {
@@ -39,12 +40,19 @@ void GameFlowGraph::Describe(engine::TypeBuilder<GameFlowGraph>& type) {
 }
 
 GameState& GameFlowGraph::AddState(std::string name) {
-  return _states.emplace_back(std::move(name), FirstStateId + static_cast<int>(_states.size()));
+  return _states.emplace_back(std::move(name), IdentifiableUtility::FirstStateId + static_cast<int>(_states.size()));
 }
 
 GameTransition& GameFlowGraph::AddTransition(std::string name, std::vector<GameTransitionCondition> conditions) {
-  const int id = FirstTransitionId + static_cast<int>(_transitions.size());
+  const int id = IdentifiableUtility::FirstTransitionId + static_cast<int>(_transitions.size());
   return _transitions.emplace_back(std::move(name), id, std::move(conditions));
+}
+
+std::vector<GameFlowNode*> GameFlowGraph::Nodes() {
+  std::vector<GameFlowNode*> nodes;
+  for (GameState& state : _states) nodes.push_back(&state);
+  for (GameTransition& transition : _transitions) nodes.push_back(&transition);
+  return nodes;
 }
 
 GameState* GameFlowGraph::EntryState() const {

@@ -17,15 +17,15 @@ namespace Tovrin::GameFlow {
 /// docs/content.md; a name in it that matches nothing fails the load.
 class GameFlowGraph final : public engine::Asset {
 public:
-  /// States and transitions are numbered in the order of their creation.
-  static constexpr int FirstStateId = 0;
-  static constexpr int FirstTransitionId = 10000;
-
   static void Describe(engine::TypeBuilder<GameFlowGraph>& type);
 
-  /// New nodes, to be joined with Node::Connect. They live as long as the graph.
+  /// New nodes, to be joined with Node::Connect. They live as long as the graph, and are numbered in the order of their
+  /// creation.
   GameState& AddState(std::string name);
   GameTransition& AddTransition(std::string name, std::vector<GameTransitionCondition> conditions);
+
+  /// The states, then the transitions.
+  std::vector<GameFlowNode*> Nodes();
 
   EntryNode& Entry() { return _entry; }
   /// The state to which the entry node leads, or null.

@@ -33,6 +33,12 @@ std::string GameFlowNode::ToString() const {
   return fmt::format("[{} name={}, id={}]", ShortTypeName(typeid(*this)), Name(), _id);
 }
 
+std::vector<GameFlowNode*> GameFlowNode::GetIdentifiablesWithSameTypeFromGraph(GameFlowGraph& graph) const {
+  std::vector<GameFlowNode*> nodes = graph.Nodes();
+  std::erase_if(nodes, [this](const GameFlowNode* node) { return typeid(*node) != typeid(*this); });
+  return nodes;
+}
+
 GameState* GameState::GetNextState(const ParametersById& parameters) const {
   for (const Node* node : Connections(Port::Output)) {
     const auto* transition = dynamic_cast<const GameTransition*>(node);

@@ -5,6 +5,8 @@
 
 namespace Tovrin::GameFlow {
 
+class GameFlowGraph;
+
 /// The base of states and transitions: a node with an id.
 class GameFlowNode : public Node {
 public:
@@ -13,6 +15,9 @@ public:
   int Id() const { return _id; }
   void SetId(int id) { _id = id; }
   std::string ToString() const;
+
+  /// For an editor: the graph's states when this is a state, and its transitions when this is one.
+  std::vector<GameFlowNode*> GetIdentifiablesWithSameTypeFromGraph(GameFlowGraph& graph) const;
 
 private:
   int _id;

@@ -179,5 +179,14 @@ TEST_F(GameFlowTest, ButtonsActWhileTheyAreEnabled) {
   EXPECT_EQ(StateAfterFrame(), "C");
 }
 
+TEST(GameFlowGraph, ANodeListsTheNodesOfItsOwnType) {
+  GameFlowGraph graph;
+  GameFlowNode* a = &graph.AddState("A");
+  GameFlowNode* way = &graph.AddTransition("A to B", {});
+  GameFlowNode* b = &graph.AddState("B");
+  EXPECT_THAT(b->GetIdentifiablesWithSameTypeFromGraph(graph), ElementsAre(a, b));
+  EXPECT_THAT(way->GetIdentifiablesWithSameTypeFromGraph(graph), ElementsAre(way));
+}
+
 }  // namespace
 }  // namespace Tovrin::GameFlow

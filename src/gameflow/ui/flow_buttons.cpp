@@ -6,6 +6,7 @@
 #include "engine/core/name_hash.h"
 #include "engine/ui/button.h"
 #include "gameflow/game_flow.h"
+#include "gameflow/identifiable_utility.h"
 
 namespace Tovrin::GameFlow::UI {
 namespace {
@@ -43,6 +44,7 @@ void SetGameFlowParameter::Describe(engine::TypeBuilder<SetGameFlowParameter>& b
     });
   };
   builder.Custom("parameterId", readName)
+      .With<GameFlowParameterAttribute>()
       .Field("type", &SetGameFlowParameter::type)
       .Field("floatValue", &SetGameFlowParameter::floatValue)
       .Field("intValue", &SetGameFlowParameter::intValue)
@@ -65,6 +67,7 @@ void SetGameStateButton::Describe(engine::TypeBuilder<SetGameStateButton>& type)
     name.Context()->afterLoad.emplace_back(
         [&self, name] { self.gameStateId = RequireGraph(name).RequireState(name).Id(); });
   });
+  type.With<GameStateAttribute>();
 }
 
 void SetGameStateButton::Act(GameFlow& flow) const { flow.SetState(gameStateId); }
