@@ -14,6 +14,7 @@ find_package(X11 REQUIRED)
 pkg_check_modules(ffmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(gmpxx REQUIRED IMPORTED_TARGET gmpxx)
+pkg_check_modules(pcre2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_file(FONT_FILE wqy-microhei.ttc PATH_SUFFIXES share/fonts/truetype/wqy share/fonts/wenquanyi/wqy-microhei

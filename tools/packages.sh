@@ -5,7 +5,7 @@ play_packages=(
   g++ cmake ninja-build pkg-config librsvg2-bin fonts-wqy-microhei ca-certificates
   libsdl2-dev libx11-dev libgles-dev libegl-dev libgl1-mesa-dri libglm-dev libfreetype-dev libstb-dev
   libgmp-dev libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libpugixml-dev libfmt-dev
-  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libpcre2-dev
 )
 
 test_packages=(

@@ -5,6 +5,7 @@
 #include "framework/log/console_tag_enabler_object.h"
 #include "framework/singletons/velto_static_data.h"
 #include "framework/threading/main_thread_executor.h"
+#include "framework/tool_types.h"
 
 namespace modules {
 
@@ -13,6 +14,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
   types.Add<ConsoleTagEnablerObject>("ConsoleTagEnablerObject");
   types.Add<MainThreadExecutor>("Tovrin.Tools.Engine.MainThreadExecutor");
   types.Add<VeltoStaticData>("VeltoStaticData");
+  RegisterToolTypes(types);
 
   namespace Staff = Services::ExternalServices::TovrinerChecker;
   types.Add<Staff::IsTovrinerSettingsAsset>("Tovrin.Services.ExternalServices.TovrinerChecker.IsTovrinerSettingsAsset");

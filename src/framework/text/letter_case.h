@@ -14,6 +14,14 @@ inline std::string ToLower(std::string_view text) {
   return lower;
 }
 
+inline std::string ToUpper(std::string_view text) {
+  std::string upper(text);
+  for (char& letter : upper) {
+    if (letter >= 'a' && letter <= 'z') letter -= 'a' - 'A';
+  }
+  return upper;
+}
+
 inline bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
   return ToLower(left) == ToLower(right);
 }

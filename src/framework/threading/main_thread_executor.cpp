@@ -98,6 +98,8 @@ void MainThreadExecutor::ExecuteCoroutine(Routine routine) {
       [held = std::make_shared<Routine>(std::move(routine))] { Instance(true).StartRoutine(std::move(*held)); });
 }
 
+void MainThreadExecutor::StartCoroutine(Routine routine) { Instance(false).StartRoutine(std::move(routine)); }
+
 void MainThreadExecutor::StartSequence(const Sequence& sequence, int numberOfRepeat, float initialDelay,
                                        float repeateRate) {
   sequence.RunOn(Instance(false), initialDelay, repeateRate, numberOfRepeat);

@@ -34,6 +34,8 @@ public:
 
   // Main thread only.
 
+  /// Starts the routine inside the call.
+  static void StartCoroutine(engine::Routine routine);
   static void StartSequence(const Services::DevTools::Sequence& sequence, int numberOfRepeat, float initialDelay,
                             float repeateRate);
   /// Stops every routine that the executor hosts, sequences included.

@@ -1,0 +1,34 @@
+#include "framework/screen/environment_checker.h"
+
+#include "engine/assets/type_builder.h"
+#include "engine/core/state.h"
+#include "framework/time/sequence.h"
+
+namespace Tovrin {
+
+using namespace engine;
+
+void EnvironmentCheckerBehaviour::Describe(TypeBuilder<EnvironmentCheckerBehaviour>& type) {
+  type.Field("animator", &EnvironmentCheckerBehaviour::animator)
+      .Operation("OnClose", &EnvironmentCheckerBehaviour::OnClose);
+}
+
+void EnvironmentCheckerBehaviour::OnCreate() { EnvironmentChecker::environmentCheckerBehaviour() = this; }
+
+// No routine of the panel's own, which would end when the closing animation switches the panel off.
+void EnvironmentCheckerBehaviour::OnClose() {
+  animator->SetTrigger("Close");
+  Sequence::Run(
+      this, [this] { Owner().Destroy(); }, 1);
+}
+
+Ref<EnvironmentCheckerBehaviour>& EnvironmentChecker::environmentCheckerBehaviour() {
+  return State<Ref<EnvironmentCheckerBehaviour>>();
+}
+
+Routine EnvironmentChecker::DisplayWarning() {
+  co_await RealSeconds(1);
+  environmentCheckerBehaviour()->animator->SetTrigger("Show");
+}
+
+}  // namespace Tovrin

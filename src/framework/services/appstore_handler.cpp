@@ -1,0 +1,43 @@
+#include "framework/services/appstore_handler.h"
+
+#include <fmt/core.h>
+
+#include <cctype>
+
+#include "engine/assets/type_builder.h"
+#include "engine/platform/device.h"
+#include "engine/platform/host.h"
+#include "framework/log/velto_log.h"
+
+namespace Tovrin {
+namespace {
+
+using namespace engine;
+
+std::string AsQueryValue(std::string_view text) {
+  std::string value;
+  for (const char letter : text) {
+    const auto byte = static_cast<unsigned char>(letter);
+    const bool isPlain = std::isalnum(byte) || letter == '.' || letter == '_' || letter == '-';
+    value += isPlain ? std::string(1, letter) : fmt::format("%{:02X}", byte);
+  }
+  return value;
+}
+
+}  // namespace
+
+void AppstoreHandler::Describe(TypeBuilder<AppstoreHandler>& type) {
+  type.Operation("openAppInStore", &AppstoreHandler::openAppInStore)
+      .Operation("appstoreClosed", &AppstoreHandler::appstoreClosed);
+}
+
+void AppstoreHandler::openAppInStore(std::string_view appID) {
+  if (Platform().installation.installMode == InstallMode::Editor) {
+    return VeltoLog::Log("AppstoreHandler:: Cannot open Appstore in Editor.");
+  }
+  Platform().device->OpenAddress("market://details?id=" + AsQueryValue(appID));
+}
+
+void AppstoreHandler::appstoreClosed() { VeltoLog::Log("AppstoreHandler:: Appstore closed."); }
+
+}  // namespace Tovrin
