@@ -68,6 +68,8 @@ public:
   /// For tools that edit the scene's list: name each entry after its state, and drop those that have none.
   void OnBeforeSerialize();
   void PruneGameStates();
+  /// A list that has been read back needs no repair.
+  void OnAfterDeserialize() {}
   const std::vector<GameStateData>& GameStates() const { return _gameStateData; }
 
 private:

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/assets/type_builder.h"
+#include "engine/core/enum_name.h"
 #include "gameflow/identifiable_utility.h"
 
 namespace Tovrin::GameFlow {
@@ -80,7 +81,7 @@ const GameFlowParameter& GameFlowGraph::RequireParameter(const Data& name) const
 const GameFlowParameter& GameFlowGraph::RequireParameter(const Data& name, GameFlowParameterType type) const {
   const GameFlowParameter& parameter = RequireParameter(name);
   if (parameter.Type() != type) {
-    name.Fail(fmt::format("\"{}\" is no {}", name.Text(), EnumNames(type).at(static_cast<size_t>(type))));
+    name.Fail(fmt::format("\"{}\" is no {}", name.Text(), engine::EnumName(type)));
   }
   return parameter;
 }

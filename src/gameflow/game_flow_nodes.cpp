@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/enum_name.h"
 #include "gameflow/game_flow.h"
 
 namespace Tovrin::GameFlow {
@@ -99,8 +100,7 @@ bool GameTransition::Holds(const GameTransitionCondition& condition, const Param
   const GameFlowParameter& parameter = *found->second;
   if (condition.Supports(parameter.Type())) return condition.IsMetBy(parameter);
   Log::Error(fmt::format("[GameFlow] Check for transition {} failed. {} is not a valid mode for {} condition.", Name(),
-                         EnumNames(condition.mode).at(static_cast<size_t>(condition.mode)),
-                         WithArticle(parameter.Type())));
+                         engine::EnumName(condition.mode), WithArticle(parameter.Type())));
   return false;
 }
 

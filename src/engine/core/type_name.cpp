@@ -5,16 +5,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/replace_all.h"
+
 namespace engine {
-namespace {
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-}
-
-}  // namespace
 
 std::string ReadableName(std::type_index type) {
   const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
@@ -24,10 +17,7 @@ std::string ReadableName(std::type_index type) {
 
 std::string DottedName(std::type_index type) {
   if (type == typeid(std::string)) return "std.string";
-  std::string name = ReadableName(type);
-  ReplaceAll(name, "(anonymous namespace)::", "");
-  ReplaceAll(name, "::", ".");
-  return name;
+  return ReplaceAll(ReplaceAll(ReadableName(type), "(anonymous namespace)::", ""), "::", ".");
 }
 
 }  // namespace engine

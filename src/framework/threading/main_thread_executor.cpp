@@ -9,10 +9,10 @@
 #include "engine/core/state.h"
 #include "framework/time/sequence.h"
 
+using namespace engine;
+
 namespace Tovrin::Tools::Engine {
 namespace {
-
-using namespace engine;
 
 /// Work waiting for the main thread. Finding it empty takes no lock.
 template <class Work>
