@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <cctype>
 #include <filesystem>
 
 #include "engine/assets/data.h"
+#include "engine/core/percent_encoded.h"
 #include "engine/platform/files.h"
 #include "engine/platform/host.h"
 #include "engine/platform/http_client.h"
@@ -23,11 +23,7 @@ std::string_view NameIn(std::string_view address) {
 
 /// Every mark is spelt out and a suffix follows, so no name is a path, "..", or the cache's own folder.
 fs::path FolderOf(std::string_view name) {
-  std::string folder;
-  for (const unsigned char letter : name) {
-    folder += letter < 0x80 && std::isalnum(letter) ? std::string(1, letter) : fmt::format("%{:02X}", letter);
-  }
-  return fs::path(Platform().dataFolder) / "BundleCache" / (folder + ".versions");
+  return fs::path(Platform().dataFolder) / "BundleCache" / (PercentEncoded(name, "") + ".versions");
 }
 
 std::shared_ptr<AssetBundle> ReadKept(const fs::path& file) {

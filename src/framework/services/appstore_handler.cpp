@@ -1,10 +1,7 @@
 #include "framework/services/appstore_handler.h"
 
-#include <fmt/core.h>
-
-#include <cctype>
-
 #include "engine/assets/type_builder.h"
+#include "engine/core/percent_encoded.h"
 #include "engine/platform/device.h"
 #include "engine/platform/host.h"
 #include "framework/log/velto_log.h"
@@ -14,15 +11,7 @@ namespace {
 
 using namespace engine;
 
-std::string AsQueryValue(std::string_view text) {
-  std::string value;
-  for (const char letter : text) {
-    const auto byte = static_cast<unsigned char>(letter);
-    const bool isPlain = std::isalnum(byte) || letter == '.' || letter == '_' || letter == '-';
-    value += isPlain ? std::string(1, letter) : fmt::format("%{:02X}", byte);
-  }
-  return value;
-}
+std::string AsQueryValue(std::string_view text) { return PercentEncoded(text, "._-"); }
 
 }  // namespace
 

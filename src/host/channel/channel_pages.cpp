@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/assets/resources.h"
+#include "engine/core/percent_encoded.h"
 #include "engine/platform/device.h"
 #include "engine/platform/host.h"
 
@@ -18,14 +19,7 @@ constexpr std::string_view PrivacyPage = "pages/privacy.html";
 
 bool IsPlain(unsigned char letter) { return std::isalnum(letter) || letter == '.' || letter == '_'; }
 
-std::string FileAddress(std::string_view path) {
-  std::string address = "file://";
-  for (const unsigned char letter : path) {
-    const bool staysAsItIs = IsPlain(letter) || letter == '/' || letter == '-';
-    address += staysAsItIs ? std::string(1, static_cast<char>(letter)) : fmt::format("%{:02X}", letter);
-  }
-  return address;
-}
+std::string FileAddress(std::string_view path) { return "file://" + PercentEncoded(path, "/._-"); }
 
 void Refuse(std::string_view what) { Log::Warning(fmt::format("The channel does not open \"{}\"", what)); }
 

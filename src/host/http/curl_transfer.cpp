@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/core/percent_encoded.h"
+
 using namespace engine;
 
 namespace host {
@@ -37,17 +39,6 @@ std::string HostsWithoutProxy() {
   if (!listed) listed = std::getenv("NO_PROXY");
   if (listed && std::string_view(listed) == "*") return listed;
   return fmt::format("localhost,127.0.0.0/8,::1,{}", listed ? listed : "");
-}
-
-void AppendEscaped(std::string& out, std::string_view text) {
-  for (const char letter : text) {
-    const auto byte = static_cast<unsigned char>(letter);
-    if ((byte < 0x80 && std::isalnum(byte)) || std::string_view("-._~").find(letter) != std::string_view::npos) {
-      out += letter;
-    } else {
-      out += fmt::format("%{:02X}", byte);
-    }
-  }
 }
 
 std::string ErrorText(CURLcode result) {
@@ -128,12 +119,11 @@ void CurlTransfer::SetTrust(const std::string& trustedCertificates) {
 }
 
 void CurlTransfer::SetEncodedForm(const std::vector<FormField>& form) {
+  constexpr std::string_view PlainMarks = "-._~";
   std::string body;
   for (const FormField& field : form) {
     if (!body.empty()) body += '&';
-    AppendEscaped(body, field.name);
-    body += '=';
-    AppendEscaped(body, field.value);
+    body += PercentEncoded(field.name, PlainMarks) + '=' + PercentEncoded(field.value, PlainMarks);
   }
   Set(CURLOPT_COPYPOSTFIELDS, body.c_str());
 }

@@ -1,7 +1,8 @@
 #include "host/store/database.h"
 
-#include <fmt/format.h>
 #include <sqlite3.h>
+
+#include "engine/core/percent_encoded.h"
 
 namespace host {
 namespace {
@@ -11,11 +12,7 @@ void Check(sqlite3* database, int code) {
 }
 
 std::string FileUri(const std::filesystem::path& file) {
-  std::string uri = "file://";
-  for (const char c : std::filesystem::absolute(file).string()) {
-    uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", static_cast<int>(c)) : std::string(1, c);
-  }
-  return uri;
+  return "file://" + engine::PercentEncoded(std::filesystem::absolute(file).string(), "/._-");
 }
 
 }  // namespace
