@@ -88,7 +88,10 @@ TEST_F(Loader, AStaleMapDoesNotAnswer) {
   EXPECT_EQ(Await(run, DataLoader::GetMap<Item>(request))["k"]->id, "a");
   EXPECT_TRUE(DataLoader::GetMap<Item>(request).IsResolved());
   run.device->AdvanceClock(3 * 3600);
-  EXPECT_FALSE(DataLoader::GetMap<Item>(request).IsSettled());
+  request.nbCacheTime = 0;
+  const auto expiredAtOnce = DataLoader::GetMap<Item>(request);
+  EXPECT_FALSE(expiredAtOnce.IsSettled());
+  EXPECT_EQ(Await(run, expiredAtOnce)["k"]->id, "a");
   VeltoStaticData::Instance().Set("shipped", R"({"s": {}})");
   EXPECT_THAT(DataLoader::GetMap<Item>(request).Result().Keys(), ElementsAre("s"));
 }
@@ -111,6 +114,18 @@ TEST_F(Loader, RequestsThatFindNoHostAreReplayedAfterARestartWithoutTheOldToken)
   EXPECT_THAT(server.Paths(), ElementsAre("/api/admin/first", "/api/public/second", "/api/public/third"));
   EXPECT_THAT(server.Requests()[0].fields, IsSupersetOf({Pair("n", "1"), Pair("token", "new")}));
   EXPECT_EQ(PoolText(), "[]");
+}
+
+TEST_F(Loader, APooledRequestWithASecretIsReplayedButNeverStored) {
+  RequestsPool pool;
+  pool.AddRequest({"/public/secret", {{"keys", JSONArray{JSONObject{{"password", "s3cret"}}}}}, true});
+  pool.AddRequest({"/public/plain", {{"push_token", "p"}}, true});
+  EXPECT_EQ(PoolText(), R"([{"route":"/public/plain","parameters":{"push_token":"p"},"useAppSlug":true}])");
+
+  for (const char* path : {"/api/public/secret", "/api/public/plain"}) server.On(path, Success());
+  EXPECT_TRUE(Await(run, pool.Flush(false)));
+  ASSERT_THAT(server.Paths(), ElementsAre("/api/public/secret", "/api/public/plain"));
+  EXPECT_THAT(server.Requests()[0].fields.at("keys"), HasSubstr("s3cret"));
 }
 
 TEST_F(Loader, OverlappingFlushesSendEachRequestOnceAndStopAtARealFailure) {
@@ -141,8 +156,10 @@ TEST_F(Loader, OnlyRequestsThatNeedAnAccountWaitForTheStartsFlush) {
   const auto waiting = RequestHandler::Post("/private");
   Await(run, RequestHandler::Post("/public"));
   EXPECT_THAT(server.Paths(), Not(Contains("/api/private")));
+  LogEverything();
   server.Release();
   EXPECT_TRUE(Await(run, waiting)->IsSuccess());
+  EXPECT_THAT(run.TakeInfos(), IsSupersetOf({"[velto]: Failed to flush the requests queue", "[velto]: refused"}));
   EXPECT_THAT(PoolText(), HasSubstr("/pooled"));
 }
 

@@ -65,7 +65,11 @@ TEST_F(Pipeline, LogsInFetchesTheProfileSelectsAndUpdatesWithAFileAndLogsNoSecre
             picture);
 
   Await(run, WebRequest::DownloadJSON(server.Address("/api/admin/member/get")));
+  EXPECT_THAT(run.store->values, Each(Pair(_, Not(VariantWith<std::string>(HasSubstr("s3cret"))))));
+
   DataSave::Set("token", "s3cret-saved");
+  DataSave::GetOrDefault("token", 0);
+  EXPECT_THAT(run.TakeErrors(), ElementsAre(Not(HasSubstr("s3cret"))));
   const auto lines = run.TakeInfos();
   EXPECT_THAT(lines, Contains(HasSubstr(R"(/api/public/member/login] {"mail":"me@example.com","language":"en")")));
   EXPECT_THAT(lines, Each(Not(HasSubstr("s3cret"))));
@@ -108,7 +112,7 @@ TEST_F(Pipeline, EveryBadAnswerRejects) {
   const std::pair<LoopbackServer::Answer, std::string> cases[] = {
       {{""}, "Can't parse"},
       {{"<html>\xff\x01</html>"}, "Can't parse"},
-      {{"[1]"}, "Can't parse"},
+      {{"[1]"}, "not a JSON object"},
       {{"}"}, "JSON Parse"},
       {{std::string(100'000, '[')}, "JSON Parse"},
       {{"{}"}, "does not say why"},

@@ -11,8 +11,9 @@ namespace {
 using WebRequestTest = BackOffice;
 
 TEST_F(WebRequestTest, PostsMembersAsFieldsAndFillsAnEmptyForm) {
-  server.On("/", {"{}"});
-  Await(run, WebRequest::PostRequest(server.Address("/"), {{"a", 1}, {"b", "x"}, {"c", JSONObject{{"d", true}}}}));
+  server.On("/", {"[1]"});
+  const JSONObject parameters{{"a", 1}, {"b", "x"}, {"c", JSONObject{{"d", true}}}};
+  EXPECT_EQ(Await(run, WebRequest::PostRequest(server.Address("/"), parameters)).ToString(), "[1]");
   EXPECT_EQ(LastFields(), (Fields{{"a", "1"}, {"b", "x"}, {"c", R"({"d":true})"}}));
 
   const JSONObject empty;

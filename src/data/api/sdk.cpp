@@ -19,10 +19,14 @@ auto LogFailure(std::string_view what) {
   return [what](const std::exception_ptr& error) { VeltoLog::Log(LogSource::Velto, what, MessageOf(error)); };
 }
 
+/// Throws when the selected application cannot be read, which is how a start fails.
 Promise<> Prepare(bool autoCreateAccount) {
   ApplicationController::GetSelectedApplication();
   if (!autoCreateAccount) return Promise<>::Resolved();
-  return DataLoader::FlushRequestsPool(true).Catch(LogFailure("Failed to flush the requests queue"));
+  return DataLoader::FlushRequestsPool(true).Catch([](const std::exception_ptr& error) {
+    VeltoLog::Log("Failed to flush the requests queue");
+    VeltoLog::Log(MessageOf(error));
+  });
 }
 
 }  // namespace

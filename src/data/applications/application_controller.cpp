@@ -2,6 +2,7 @@
 
 #include "data/api/request_handler.h"
 #include "data/applications/application_settings.h"
+#include "engine/core/promised.h"
 
 using namespace engine;
 
@@ -51,14 +52,14 @@ void ApplicationController::CacheApp(const JSONObject& json, bool selected, bool
 }
 
 Promise<Record> ApplicationController::UpdateApplication(const JSONObject& data, Attachment file) {
-  return Promise<>::Resolved().Then([&] {
+  return Promised([&] {
     const Record application = GetSelectedApplication();
     if (!application) throw std::runtime_error("No application is selected.");
     State<Current>().application = application;
     application->Init(data);
     CacheApp(*application, false, true);
     return RequestHandler::PostAsAdmin("/app-admin/application/update", application->ToJSON(), {}, file)
-        .Then([application](const auto&) { return application; });
+        .Then([](const auto&) { return Application(); });
   });
 }
 

@@ -36,7 +36,8 @@ public:
   }
 
   /// Applies `data`, the whole description, to the selected application with Application::Init, records it and sends
-  /// it. Rejects when none is selected, and otherwise fails like any administrative request.
+  /// it; then resolves with Application(). Rejects when none is selected, and otherwise fails like any administrative
+  /// request.
   static engine::Promise<Record> UpdateApplication(const JSONObject& data, Attachment file = nullptr);
 };
 

@@ -3,6 +3,7 @@
 #include "data/cache/data_cache.h"
 #include "data/web/form_file.h"
 #include "engine/core/promise.h"
+#include "engine/core/promised.h"
 
 namespace Tovrin {
 
@@ -67,7 +68,7 @@ public:
   /// As GetList, with the items left as JSON and nothing merged.
   static engine::Promise<JSONArray> GetJSONArray(const DataRequest& request);
 
-  /// An expired entry does not answer, and no file is sent.
+  /// An expired entry does not answer, and no file is sent. A fresh map is given as the cache reads it back.
   template <class T>
   static engine::Promise<RecordMap<T>> GetMap(DataRequest request) {
     using Tools::Extensions::JSONExtensions::ConvertIntoDictionary;
@@ -80,13 +81,12 @@ public:
       }
       return map;
     };
-    return engine::Promise<>::Resolved().Then([&] {
+    return engine::Promised([&] {
       using Result = engine::Promise<RecordMap<T>>;
-      if (HasCache(request) && !IsForced(request)) {
-        if (auto map = DataCache::GetDictionary<T>(request.cacheKey, false, request.environment))
-          return Result::Resolved(*map);
-      }
-      const Result fresh = GetInternetObject(request).Then(keep);
+      if (const auto map = IsForced(request) ? std::nullopt : CachedMap<T>(request)) return Result::Resolved(*map);
+
+      const Result fresh = GetInternetObject(request).Then(keep).Then(
+          [request](const RecordMap<T>& map) { return CachedMap<T>(request).value_or(map); });
       const JSONObject shipped = StaticData(request).AsObject();
       return shipped.IsNullLike() ? fresh : Result::Resolved(keep(shipped));
     });
@@ -103,6 +103,11 @@ private:
   static bool IsForced(const DataRequest& request) { return request.adminUse && request.forceReset; }
   /// Expired or not; null when there is none that holds an array.
   static DataCache::Entry CacheEntry(const DataRequest& request);
+  /// Nothing when there is no valid entry.
+  template <class T>
+  static std::optional<RecordMap<T>> CachedMap(const DataRequest& request) {
+    return HasCache(request) ? DataCache::GetDictionary<T>(request.cacheKey, false, request.environment) : std::nullopt;
+  }
   /// None when the request has none, or is forced.
   static JSONNode StaticData(const DataRequest& request);
 
@@ -122,7 +127,7 @@ private:
       if (HasCache(request)) keep(request, items);
       return items;
     };
-    return engine::Promise<>::Resolved().Then([&] {
+    return engine::Promised([&] {
       using Result = engine::Promise<Items>;
       const DataCache::Entry entry = IsForced(request) ? nullptr : CacheEntry(request);
       if (entry && entry->IsValid()) return Result::Resolved(convert(entry->GetJSONArray()));

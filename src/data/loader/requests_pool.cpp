@@ -2,6 +2,7 @@
 
 #include "data/api/request_handler.h"
 #include "data/cache/data_cache.h"
+#include "data/web/secrets.h"
 
 using namespace engine;
 
@@ -69,7 +70,9 @@ bool RequestsPool::Conclude(const std::exception_ptr& error) {
 Promise<bool> RequestsPool::EndFlush() { return *std::exchange(_flush, std::nullopt); }
 
 void RequestsPool::Store() const {
-  DataCache::CacheList(CACHE_KEY, _pooledRequests, DataCache::Forever, TIME_UNIT::Milliseconds);
+  RecordList<APIRequest> stored = _pooledRequests;
+  std::erase_if(stored, [](const auto& request) { return Secrets::HoldsOne(request->Parameters); });
+  DataCache::CacheList(CACHE_KEY, stored, DataCache::Forever, TIME_UNIT::Milliseconds);
 }
 
 }  // namespace Tovrin

@@ -6,7 +6,8 @@
 namespace Tovrin {
 
 /// The replay list: requests that found no host, kept across restarts and sent again one at a time, oldest first.
-/// It must outlive its flushes.
+/// A request whose own parameters hold a password or a token is never stored, and so waits only until the run ends.
+/// The list must outlive its flushes.
 class RequestsPool {
 public:
   static constexpr std::string_view CACHE_KEY = "POOLED_REQUESTS";

@@ -74,6 +74,7 @@ JSONObject EntryOf(std::string_view logString, std::string_view stackTrace, LogL
   return entry;
 }
 
+/// The object that holds the "logs" of a request that is to be parted.
 JSONNode DataOf(const JSONObject& logsRequest) { return logsRequest["update"]["data"]; }
 
 JSONArray Slice(const JSONNode& logs, int from, int to) {

@@ -9,11 +9,12 @@
 #include "data/cache/data_cache.h"
 #include "data/web/web_request.h"
 #include "engine/assets/bundle_cache.h"
+#include "engine/core/promised.h"
 #include "engine/core/replace_all.h"
 #include "engine/platform/settings.h"
 #include "framework/log/velto_log.h"
 #include "framework/singletons/velto_static_data.h"
-#include "framework/threading/main_thread_executor.h"
+#include "framework/threading/promise_extensions.h"
 
 using namespace engine;
 
@@ -53,6 +54,7 @@ void LogDownload(std::string_view arrow, const std::string& url, std::string_vie
                 fmt::format("[DOWNLOAD][{}][{:.0f}][{}]{}", arrow, DataCache::GetTimeStamp(), url, outcome));
 }
 
+/// Starts the pool's first download, which starts the one after it however it ends.
 void StartNextDownload() {
   const auto [url, sprite] = TheLibrary().downloadPool.front();
   LogDownload("-->", url, "");
@@ -86,8 +88,9 @@ std::int32_t VersionOf(std::string_view assetId) {
 void Media::Init() {
   Library& library = TheLibrary();
   if (std::exchange(library.initialized, true)) return;
-  for (const auto& [key, id] : DataCache::GetJSONObject(ASSET_VERSIONS_CACHE_KEY))
+  for (const auto& [key, id] : DataCache::GetJSONObject(ASSET_VERSIONS_CACHE_KEY)) {
     library.bundleVersions.Set(key, id.Value());
+  }
 }
 
 std::optional<Media::SplitUrl> Media::GetSplittedURL(std::string_view url) {
@@ -102,7 +105,7 @@ std::optional<Media::SplitUrl> Media::GetSplittedURL(std::string_view url) {
 }
 
 Media::SpritePromise Media::GetSprite(std::string url, bool /*noStreamingAssetsCache*/, bool isEditorUsing) {
-  return Promise<>::Resolved().Then([&] {
+  return Promised([&] {
     if (url.empty()) throw std::invalid_argument("Missing url");
     url = WithMediaHost(url, isEditorUsing);
     const auto image = LoadLocalSprite(RequireSplit(url).spriteId);
@@ -145,10 +148,8 @@ Media::SpritePromise Media::DownloadInPool(std::string url) {
 }
 
 Promise<Media::Bundle> Media::DownloadAssetBundle(std::string url, std::string_view assetId) {
-  const Promise<> turn;
-  MainThreadExecutor::ExecuteInUpdate([turn] { turn.Resolve(); });
-  return turn.Then(
-      [url = std::move(url), id = std::string(assetId)] { return BundleCache::LoadOrDownload(url, VersionOf(id)); });
+  const auto load = [url, id = std::string(assetId)] { return BundleCache::LoadOrDownload(url, VersionOf(id)); };
+  return Tools::Extensions::PromiseExtensions::ThenInMainThread(Promise<>::Resolved(), load);
 }
 
 void Media::CacheAssetBundle(std::string_view assetKey, std::string assetId, Bundle bundle) {
@@ -179,7 +180,7 @@ const Dictionary<std::string, Media::Bundle>& Media::ASSET_BUNDLES() { return Th
 const Dictionary<std::string, std::string>& Media::ASSET_BUNDLE_VERSIONS() { return TheLibrary().bundleVersions; }
 
 Promise<JSONObject> Media::GetJSONFile(const std::string& url) {
-  return Promise<>::Resolved().Then([&] {
+  return Promised([&] {
     auto& known = TheLibrary().jsonFiles;
     if (const JSONObject* json = known.Find(url)) return Promise<JSONObject>::Resolved(*json);
 

@@ -170,7 +170,8 @@ T Deserialize(std::string_view text) {
     if (json.is_number() || json.is_boolean()) return std::string(text);
   }
   if (auto value = Read<T>(json)) return *std::move(value);
-  throw UnreadableValueException(fmt::format("The value {:.80} cannot be read as the type asked for", text));
+  // The message is logged, and the text may be a secret.
+  throw UnreadableValueException("The saved value cannot be read as the type asked for");
 }
 
 template bool Deserialize(std::string_view);

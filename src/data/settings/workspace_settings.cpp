@@ -31,7 +31,9 @@ void WorkspaceSettings::Save(const JSONObject& json) {
 
 void WorkspaceSettings::ApplyCustomSymbols(const JSONObject& switches) {
   SymbolsManager& symbols = SymbolsManager::Get();
-  for (const std::string& name : CustomSymbols) symbols.RemoveIndependentSymbol(name);
+  for (const std::string& name : CustomSymbols) {
+    if (!switches.Has(name)) symbols.RemoveIndependentSymbol(name);
+  }
   CustomSymbols = switches.Keys();
   for (const auto& [name, isActive] : switches) symbols.AffectIndependentSymbol(name, isActive.ToBool());
 }

@@ -30,8 +30,9 @@ struct Naming {
     }
     int number = 0;
     const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (problem != std::errc() || *end)
+    if (problem != std::errc() || *end) {
       throw std::invalid_argument("\"" + text + "\" is neither a number nor a known name");
+    }
     return Enum{number};
   }
 };
@@ -89,8 +90,9 @@ JSONObject Gorble::ToJSON() const {
 
 void GetAllGorblesData::Init(const JSONObject& json) {
   Token = json["token"].Value();
-  for (const JSONNode& child : json["gorbles"].Children())
+  for (const JSONNode& child : json["gorbles"].Children()) {
     Gorbles.push_back(Records::ConvertInto<Gorble>(child.AsObject()));
+  }
 }
 
 JSONObject GetAllGorblesData::ToJSON() const {

@@ -19,11 +19,11 @@ struct Variants {
 };
 
 ReplyPromise Post(const std::string& route, const JSONObject& parameters) {
-  return RequestHandler::PostAsAdmin(Setting<std::string>("backOffice.variantService") + route, parameters);
+  return RequestHandler::PostAsAdmin(GorbleController::BASE_URL() + route, parameters);
 }
 
-ReplyPromise PostForVersion(const std::string& appSlug, const std::string& verb, const JSONObject& parameters) {
-  return Post("/tovrin." + appSlug + "/app-admin/app_version/" + verb + "/gorble", parameters);
+ReplyPromise PostForApp(const std::string& appSlug, const std::string& route, const JSONObject& parameters) {
+  return Post("/tovrin." + appSlug + route, parameters);
 }
 
 std::string ParameterOf(PLATFORM platform) { return ToLower(NameOf(platform)); }
@@ -39,6 +39,8 @@ Promise<GorbleController::List> FetchAll() {
 }
 
 }  // namespace
+
+std::string GorbleController::BASE_URL() { return Setting<std::string>("backOffice.variantService"); }
 
 bool GorbleController::IsInitialized() { return State<Variants>().isInitialized; }
 
@@ -58,15 +60,19 @@ Promise<GorbleController::List> GorbleController::GetAll(bool force) {
 }
 
 Promise<std::shared_ptr<Gorble>> GorbleController::GetAppGorble(const std::string& appSlug, PLATFORM platform) {
-  return PostForVersion(appSlug, "get", {{"platform", ParameterOf(platform)}, {"entityId", appSlug}}).Then(GorbleIn);
+  return PostForApp(appSlug, "/app-admin/app_version/get/gorble",
+                    {{"platform", ParameterOf(platform)}, {"entityId", appSlug}})
+      .Then(GorbleIn);
 }
 
 ReplyPromise GorbleController::Set(const std::string& gorbleId, const std::string& appSlug, PLATFORM platform) {
-  return PostForVersion(appSlug, "set", {{"gorble_id", gorbleId}, {"platform", ParameterOf(platform)}});
+  return PostForApp(appSlug, "/app-admin/app_version/set/gorble",
+                    {{"gorble_id", gorbleId}, {"platform", ParameterOf(platform)}});
 }
 
 Promise<std::shared_ptr<Gorble>> GorbleController::Choose(const std::string& appSlug, PLATFORM platform) {
-  return PostForVersion(appSlug, "choose", {{"platform", ParameterOf(platform)}}).Then(GorbleIn);
+  return PostForApp(appSlug, "/app-admin/app_version/choose/gorble", {{"platform", ParameterOf(platform)}})
+      .Then(GorbleIn);
 }
 
 }  // namespace Tovrin

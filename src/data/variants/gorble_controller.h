@@ -11,6 +11,9 @@ class GorbleController {
 public:
   using List = RecordList<Gorble>;
 
+  /// The service's address, from the settings.
+  static std::string BASE_URL();
+
   static bool IsInitialized();
   /// The list as it was last fetched.
   static const List& Gorbles();

@@ -29,6 +29,14 @@ JSONNode CopyWithout(const JSONNode& node) {
 
 bool IsSecretKey(std::string_view key) { return std::ranges::find(Keys, key) != Keys.end(); }
 
+bool HoldsOne(const JSONNode& json) {
+  if (json.IsArray()) return std::ranges::any_of(json.AsArray(), HoldsOne);
+  if (!json.IsObject()) return false;
+  return std::ranges::any_of(json.AsObject(), [](const JSONObject::Member& member) {
+    return IsSecretKey(member.first) || HoldsOne(member.second);
+  });
+}
+
 bool MayHoldOne(std::string_view text) {
   return std::ranges::any_of(Keys, [text](std::string_view key) {
     for (size_t at = text.find(key); at != text.npos; at = text.find(key, at + 1)) {

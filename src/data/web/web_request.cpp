@@ -9,10 +9,12 @@ using namespace engine;
 namespace Tovrin {
 namespace {
 
+/// Starts the request, and later hands over its reply, among the executor's per-frame actions.
 Promise<HttpReply> Send(HttpRequest request) {
   const Promise<HttpReply> reply;
-  MainThreadExecutor::ExecuteInUpdate(
-      [reply, request = std::move(request)]() mutable { Http::Send(std::move(request)).Forward(reply); });
+  MainThreadExecutor::ExecuteInUpdate([reply, request = std::move(request)]() mutable {
+    reply.SettleBy([&] { return Http::Send(std::move(request)); });
+  });
   return Tools::Extensions::PromiseExtensions::ThenInMainThread(reply, [](const HttpReply&) {});
 }
 
@@ -23,12 +25,6 @@ std::string BodyOf(const HttpReply& reply) {
 
 std::runtime_error Unparsable(const std::string& url) {
   return std::runtime_error("Can't parse content at url : " + url);
-}
-
-JSONObject ParseObject(std::string_view text, const std::string& url) {
-  const JSONObject json = JSONNode::Parse(text).AsObject();
-  if (json.IsNullLike()) throw Unparsable(url);
-  return json;
 }
 
 }  // namespace
@@ -44,8 +40,10 @@ Promise<JSONNode> WebRequest::PostRequest(std::string url, JSONObject parameters
   if (parameters.Count() == 0) parameters.Add("Fill", "Empty");
   for (const auto& [key, value] : parameters) request.form.push_back({key, value.Stringified()});
 
-  return Send(std::move(request)).Then([url](const HttpReply& reply) -> JSONNode {
-    return ParseObject(BodyOf(reply), url);
+  return Send(std::move(request)).Then([url](const HttpReply& reply) {
+    const JSONNode json = JSONNode::Parse(BodyOf(reply));
+    if (json.IsNullLike()) throw Unparsable(url);
+    return json;
   });
 }
 
@@ -66,7 +64,9 @@ Promise<std::string> WebRequest::DownloadTextFile(std::string url) { return Send
 Promise<JSONObject> WebRequest::DownloadJSON(std::string url) {
   return DownloadTextFile(url).Then([url](std::string_view text) {
     VeltoLog::Log(LogSource::Web, "Content :", Secrets::MayHoldOne(text) ? Secrets::Hidden : text);
-    return ParseObject(text, url);
+    const JSONNode json = JSONNode::Parse(text);
+    if (!json.IsObject()) throw Unparsable(url);
+    return json.AsObject();
   });
 }
 

@@ -18,7 +18,7 @@ public:
   static constexpr int DefaultTimeout = 5000;
 
   /// Posts each member of `parameters` as a text field, after the file. A form without fields gets "Fill", which is
-  /// also added to the caller's object. A time-out of 0 is none. An answer that is no JSON object rejects.
+  /// also added to the caller's object. A time-out of 0 is none. An answer that is empty or no JSON rejects.
   static engine::Promise<JSONNode> PostRequest(std::string url, JSONObject parameters,
                                                int requestTimeout = DefaultTimeout, const Attachment& file = nullptr);
 
