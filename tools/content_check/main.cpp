@@ -11,6 +11,7 @@
 #include "app/modules.h"
 #include "engine/assets/type_registry.h"
 #include "engine/core/runtime.h"
+#include "engine/graphics/picture.h"
 #include "engine/scene/scene_builder.h"
 #include "host/assembly.h"
 #include "host/scratch_folder.h"
@@ -96,11 +97,19 @@ private:
         if (!file.ends_with(loader.extension)) continue;
         try {
           loader.load(file, Resources::ReadFile(file).value());
+          if (loader.extension == ".png") RequireWholePicture(Resources::ReadFile(file).value());
         } catch (const std::exception& error) {
           throw ContentError(fmt::format("{}: {}", file, error.what()));
         }
         return;
       }
+    }
+  }
+
+  /// Loading a picture reads only its head.
+  static void RequireWholePicture(const std::string& bytes) {
+    if (!Picture::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()})) {
+      throw std::runtime_error("the picture is damaged");
     }
   }
 

@@ -10,6 +10,15 @@
 #include <stdexcept>
 
 namespace engine {
+namespace {
+
+bool IsPngOrJpeg(std::span<const std::uint8_t> bytes) {
+  const bool isPng = bytes.size() > 4 && std::memcmp(bytes.data(), "\x89PNG", 4) == 0;
+  const bool isJpeg = bytes.size() > 2 && bytes[0] == 0xff && bytes[1] == 0xd8;
+  return (isPng || isJpeg) && bytes.size() <= INT_MAX;
+}
+
+}  // namespace
 
 Picture::Picture(int width, int height, Pixel fill) : _width(width), _height(height) {
   if (width < 0 || height < 0) throw std::invalid_argument("A picture cannot have a negative size");
@@ -17,9 +26,7 @@ Picture::Picture(int width, int height, Pixel fill) : _width(width), _height(hei
 }
 
 std::optional<Picture> Picture::Decode(std::span<const std::uint8_t> bytes) {
-  const bool isPng = bytes.size() > 4 && std::memcmp(bytes.data(), "\x89PNG", 4) == 0;
-  const bool isJpeg = bytes.size() > 2 && bytes[0] == 0xff && bytes[1] == 0xd8;
-  if (!(isPng || isJpeg) || bytes.size() > INT_MAX) return std::nullopt;
+  if (!IsPngOrJpeg(bytes)) return std::nullopt;
 
   int width = 0, height = 0, channels = 0;
   const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
@@ -31,6 +38,13 @@ std::optional<Picture> Picture::Decode(std::span<const std::uint8_t> bytes) {
   const std::size_t rowBytes = width * sizeof(Pixel);
   for (int y = 0; y < height; ++y) std::memcpy(&picture.At(0, height - 1 - y), decoded.get() + y * rowBytes, rowBytes);
   return picture;
+}
+
+std::optional<Size2> Picture::SizeIn(std::span<const std::uint8_t> bytes) {
+  Size2 size(0);
+  const bool isRead = IsPngOrJpeg(bytes) &&
+                      stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr);
+  return isRead ? std::optional(size) : std::nullopt;
 }
 
 std::vector<std::uint8_t> Picture::EncodePng() const {

@@ -38,6 +38,8 @@ public:
 
   /// Reads a PNG or JPEG file's bytes; nothing when they are neither.
   static std::optional<Picture> Decode(std::span<const std::uint8_t> bytes);
+  /// The size that such a file says it has, without the work of decoding it.
+  static std::optional<Size2> SizeIn(std::span<const std::uint8_t> bytes);
   /// The bytes of a PNG file; none for a picture without pixels.
   std::vector<std::uint8_t> EncodePng() const;
 

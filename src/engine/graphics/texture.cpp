@@ -5,14 +5,13 @@
 #include <stdexcept>
 
 #include "engine/assets/type_builder.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
-std::shared_ptr<Texture> LoadTexture(const std::string& /*file*/, std::string bytes) {
-  std::optional<Picture> picture = Picture::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-  if (!picture) throw std::runtime_error("not a picture that can be read");
-  return std::make_shared<Texture>(std::move(*picture));
+std::shared_ptr<Texture> LoadTexture(const std::string& file, std::string bytes) {
+  return std::make_shared<Texture>(file, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
 Sprite::Border BorderOfDrawing(const std::string& drawing) {
@@ -51,14 +50,41 @@ Texture::Texture(Picture pixels) : Texture(std::move(pixels), Sampling{}) {}
 
 Texture::Texture(Picture pixels, Sampling sampling) : _sampling(sampling) { SetPixels(std::move(pixels)); }
 
+Texture::Texture(std::string file, std::vector<std::uint8_t> bytes) {
+  const std::optional<Size2> size = Picture::SizeIn(bytes);
+  if (!size) throw std::runtime_error("not a picture that can be read");
+  _encoded = {std::move(file), std::move(bytes)};
+  MarkAllChanged(*size);
+}
+
+const Picture& Texture::Pixels() const {
+  DecodeIfNeeded();
+  return _pixels;
+}
+
 void Texture::SetPixels(Picture pixels) {
+  _encoded.reset();
   _pixels = std::move(pixels);
-  _rowRevisions.assign(Height(), ++_revision);
+  MarkAllChanged({_pixels.Width(), _pixels.Height()});
 }
 
 void Texture::Paste(int x, int y, const Picture& patch) {
+  DecodeIfNeeded();
   _pixels.Paste(x, y, patch);
   std::fill_n(_rowRevisions.begin() + y, patch.Height(), ++_revision);
+}
+
+void Texture::DecodeIfNeeded() const {
+  if (!_encoded) return;
+  std::optional<Picture> picture = Picture::Decode(_encoded->bytes);
+  if (!picture) Log::Error(_encoded->file + ": the picture is damaged");
+  _pixels = picture ? std::move(*picture) : Picture(Width(), Height());
+  _encoded.reset();
+}
+
+void Texture::MarkAllChanged(Size2 size) {
+  _size = size;
+  _rowRevisions.assign(size.y, ++_revision);
 }
 
 void Sprite::Describe(TypeBuilder<Sprite>& type) {

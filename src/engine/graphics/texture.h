@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -31,10 +33,14 @@ public:
   Texture() = default;
   explicit Texture(Picture pixels);
   Texture(Picture pixels, Sampling sampling);
+  /// A picture file's bytes, which are decoded when the pixels are first needed: a run shows few of those it loads.
+  /// Throws std::runtime_error unless they begin as a picture does.
+  Texture(std::string file, std::vector<std::uint8_t> bytes);
 
-  int Width() const { return _pixels.Width(); }
-  int Height() const { return _pixels.Height(); }
-  const Picture& Pixels() const { return _pixels; }
+  int Width() const { return _size.x; }
+  int Height() const { return _size.y; }
+  /// If the file turns out to be damaged, that is logged with its name, and the pixels are transparent.
+  const Picture& Pixels() const;
   Sampling GetSampling() const { return _sampling; }
 
   /// Takes the picture's size and pixels.
@@ -48,7 +54,17 @@ public:
   std::span<const std::uint32_t> RowRevisions() const { return _rowRevisions; }
 
 private:
-  Picture _pixels;
+  struct Encoded {
+    std::string file;
+    std::vector<std::uint8_t> bytes;
+  };
+
+  void DecodeIfNeeded() const;
+  void MarkAllChanged(Size2 size);
+
+  mutable std::optional<Encoded> _encoded;
+  mutable Picture _pixels;
+  Size2 _size{0};
   Sampling _sampling;
   std::uint32_t _revision = 0;
   std::vector<std::uint32_t> _rowRevisions;

@@ -59,6 +59,12 @@ TEST(Sprite, ABrokenPictureIsNamed) {
   TestRun run;
   run.WriteAsset("broken.png", "no picture");
   EXPECT_THAT([] { Resources::Require<Sprite>("broken"); }, ThrowsMessage<ContentError>(HasSubstr("broken.png")));
+
+  // What is wrong beyond the file's head shows only when the pixels are needed.
+  run.WriteAsset("cut.png", PngText(Numbered(8, 4)).substr(0, 50));
+  const auto cut = Resources::Require<Sprite>("cut");
+  EXPECT_EQ(cut->GetTexture()->Pixels(), Picture(8, 4));
+  EXPECT_THAT(run.TakeErrors(), testing::ElementsAre(HasSubstr("cut.png")));
 }
 
 }  // namespace
