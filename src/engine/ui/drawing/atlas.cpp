@@ -1,6 +1,8 @@
 #include "engine/ui/drawing/atlas.h"
 
 #include <algorithm>
+#include <span>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/time.h"
@@ -10,6 +12,7 @@ namespace {
 
 constexpr int LargestSide = 4096;
 constexpr double LeastSecondsToFill = 2;
+constexpr int ColumnWidth = 4;
 
 /// The picture with its outermost pixels repeated once, so that filtering at its edge does not reach a neighbour.
 Picture Framed(const Picture& picture) {
@@ -29,17 +32,17 @@ void Atlas::Restart(float canvasScale) { Reset(canvasScale < 0.6f ? 1024 : 2048)
 
 bool Atlas::MakeRoom() {
   if (!_ranFull) return false;
-  // Mostly it is full of what is no longer shown, and each larger size takes four times the memory.
+  // Mostly it is full of what is no longer shown, and each larger size takes twice the memory.
   const bool isTooSmall = _emptiedAt && Time::Real() - *_emptiedAt < LeastSecondsToFill;
-  Reset(std::min(_texture.Width() * (isTooSmall ? 2 : 1), LargestSide));
+  Reset(isTooSmall ? std::min(_texture.Width() * 3 / 2, LargestSide) : _texture.Width());
   if (!isTooSmall) _emptiedAt = Time::Real();
   return true;
 }
 
 void Atlas::Reset(int side) {
-  _texture.SetPixels(Picture(side, side));
+  if (_texture.Width() != side) _texture.SetPixels(Picture(side, side));
   _entries.clear();
-  _shelves.clear();
+  _skyline.assign(side / ColumnWidth, 0);
   _ranFull = false;
   _emptiedAt.reset();
   ++_edition;
@@ -63,19 +66,17 @@ Atlas::Entry Atlas::Insert(const Patch& patch) {
           {patch.offset.x, patch.offset.y, extent.x, extent.y}};
 }
 
+/// The lowest place that is free, and of those the leftmost.
 std::optional<Size2> Atlas::Reserve(Size2 size) {
-  const int side = _texture.Width();
-  const int step = size.y < 64 ? 8 : 32;
-  const int height = (size.y + step - 1) / step * step;
-
-  auto shelf = std::ranges::find_if(
-      _shelves, [&](const Shelf& candidate) { return candidate.height == height && candidate.used + size.x <= side; });
-  if (shelf == _shelves.end()) {
-    const int top = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
-    if (top + height > side || size.x > side) return std::nullopt;
-    shelf = _shelves.insert(_shelves.end(), {top, height});
+  const int columns = (size.x + ColumnWidth - 1) / ColumnWidth;
+  int bestColumn = 0, bestY = _texture.Height();
+  for (int column = 0; column + columns <= std::ssize(_skyline); ++column) {
+    const int y = std::ranges::max(std::span(_skyline).subspan(column, columns));
+    if (y < bestY) std::tie(bestColumn, bestY) = std::pair(column, y);
   }
-  return Size2(std::exchange(shelf->used, shelf->used + size.x), shelf->y);
+  if (bestY + size.y > _texture.Height()) return std::nullopt;
+  std::fill_n(_skyline.begin() + bestColumn, columns, bestY + size.y);
+  return Size2(bestColumn * ColumnWidth, bestY);
 }
 
 }  // namespace engine

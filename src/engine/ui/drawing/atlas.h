@@ -55,18 +55,14 @@ public:
   bool MakeRoom();
 
 private:
-  /// A row of pictures of about one height.
-  struct Shelf {
-    int y = 0, height = 0, used = 0;
-  };
-
   void Reset(int side);
   Entry Insert(const Patch& patch);
   std::optional<Size2> Reserve(Size2 size);
 
   Texture _texture{Picture(), {.mipmaps = false}};
   std::map<Key, Entry> _entries;
-  std::vector<Shelf> _shelves;
+  /// How high the pictures reach, in each narrow column.
+  std::vector<int> _skyline;
   int _edition = 0;
   bool _ranFull = false;
   /// When it last ran full at its present size, in real time.

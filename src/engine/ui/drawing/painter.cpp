@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 /// Enough to take the atlas from its first size to its largest.
-constexpr int MostAttempts = 5;
+constexpr int MostAttempts = 6;
 
 /// The power of two for which something drawn at `scale` has its pictures made, so that it keeps them while it pulses.
 float StepOf(float scale) { return std::exp2(std::ceil(std::log2(scale / 1.25f))); }
