@@ -63,6 +63,8 @@ void ShowIcon(Window& window) {
 }  // namespace
 
 void PlayOnDesktop(const std::vector<Module>& modules) {
+  // Made first, so that the first frame is due as soon as it can be run.
+  FramePacer pacer;
   Window window;
   Runtime runtime(AssembleAround(window), modules);
   ShowIcon(window);
@@ -70,7 +72,7 @@ void PlayOnDesktop(const std::vector<Module>& modules) {
 
   const Renderer& renderer = *runtime.Platform().renderer;
   WindowEvents events(window, runtime);
-  for (FramePacer pacer; !runtime.QuitRequested();) {
+  while (!runtime.QuitRequested()) {
     const int frames = renderer.IsShowing() ? 1 : FramesAtOnceWhenUnseen;
     const double seconds = pacer.Wait(frames, runtime.TargetFrameRate());
     events.Deliver();

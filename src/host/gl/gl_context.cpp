@@ -4,7 +4,9 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <malloc.h>
+#include <sys/mman.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,12 +18,17 @@ std::runtime_error NoOpenGl() {
   return std::runtime_error(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
 }
 
-/// A software renderer allocates megabytes for each frame and frees them again. By default the C library returns them
-/// to the system every time, and faulting them back in takes twice as long as the drawing.
-void KeepFreedMemory() {
+/// A software renderer keeps its pictures on the heap, and allocates and frees megabytes more for each frame. Left to
+/// the C library, all that is faulted in four kilobytes at a time, over and over, which takes longer than the drawing.
+/// So the heap gets room for it in huge pages, which cost nothing until they are touched, and keeps what is freed.
+void PrepareHeap() {
 #ifdef __GLIBC__
-  mallopt(M_TRIM_THRESHOLD, 64 << 20);
-  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  constexpr std::size_t Room = 96 << 20, HugePage = 2 << 20;
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, Room + Room / 2);
+  void* room = std::aligned_alloc(HugePage, Room);
+  if (room) madvise(room, Room, MADV_HUGEPAGE);
+  std::free(room);
 #endif
 }
 
@@ -69,6 +76,7 @@ private:
 };
 
 void GlContext::PrepareWindow() {
+  PrepareHeap();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -84,7 +92,6 @@ GlContext::GlContext(SDL_Window* window)
       _window(window ? window : _hidden->Get()),
       _context(_window ? SDL_GL_CreateContext(_window) : nullptr, SDL_GL_DeleteContext) {
   if (!_context) throw NoOpenGl();
-  KeepFreedMemory();
   KeepLibrariesLoaded();
 }
 
