@@ -8,6 +8,7 @@ endfunction()
 
 add_program(pellmoor src/app)
 add_program(content_check tools/content_check)
+add_program(window_meter tools/window_meter)
 add_program(playtest tools/playtest nlohmann_json::nlohmann_json)
 target_include_directories(playtest PRIVATE tools)
 
