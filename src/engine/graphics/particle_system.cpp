@@ -15,13 +15,13 @@ namespace {
 
 float Within(Vec2 range, RandomGenerator& random) { return random.Range(range.x, range.y); }
 
-/// A direction at most `spread` degrees off +Y: in space, or in the plane of the screen.
-Vec3 Direction(float spread, bool flat, RandomGenerator& random) {
+/// A direction at most `spread` degrees off +Y: in the plane of the screen, or in space and at least `hollow` off it.
+Vec3 Direction(float hollow, float spread, bool flat, RandomGenerator& random) {
   if (flat) {
     const float tilt = glm::radians(random.Range(-spread, spread));
     return {std::sin(tilt), std::cos(tilt), 0};
   }
-  const float rise = random.Range(std::cos(glm::radians(spread)), 1.0f);
+  const float rise = random.Range(std::cos(glm::radians(spread)), std::cos(glm::radians(hollow)));
   const float turn = glm::radians(random.Range(0.0f, 360.0f));
   const float outwards = std::sqrt(std::max(1 - rise * rise, 0.0f));
   return {outwards * std::sin(turn), rise, outwards * std::cos(turn)};
@@ -49,6 +49,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
       .Field("playOnEnable", &Self::_playOnEnable)
       .Field("radius", &Self::_radius)
       .Field("spread", &Self::_spread)
+      .Field("hollow", &Self::_hollow)
       .Field("lifetime", &Self::_lifetime)
       .Field("speed", &Self::_speed)
       .Field("size", &Self::_size)
@@ -135,9 +136,9 @@ void ParticleSystem::Draw(DrawList& list) {
 
 ParticleSystem::Pose ParticleSystem::PoseOf(const Particle& particle, float age) const {
   RandomGenerator random(particle.seed);
-  const Vec3 offset = Direction(180, _onScreen, random);
+  const Vec3 offset = Direction(0, 180, _onScreen, random);
   const Vec3 start = offset * (_radius * std::sqrt(random.Range(0.0f, 1.0f)));
-  const Vec3 heading = particle.rotation * Direction(_spread, _onScreen, random);
+  const Vec3 heading = particle.rotation * Direction(_hollow, _spread, _onScreen, random);
 
   // How far a speed of 1, and a pull of 1, have carried it against the drag.
   const bool dragged = _drag > 0.01f;
@@ -148,7 +149,7 @@ ParticleSystem::Pose ParticleSystem::PoseOf(const Particle& particle, float age)
   const float share = age / particle.lifetime;
   const float startAngle = _spin == Vec2(0) ? 0 : random.Range(0.0f, 360.0f);
   Pose pose{.position = particle.origin + (start + flight) * particle.scale,
-            .axis = Direction(180, false, random),
+            .axis = Direction(0, 180, false, random),
             .angle = glm::radians(startAngle + Within(_spin, random) * age),
             .size = Within(_size, random) * FactorAt(_sizeOverLife, share) * particle.scale,
             .color = _colors.empty() ? Color{} : _colors[random.Next(static_cast<int>(_colors.size()))]};

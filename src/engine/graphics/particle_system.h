@@ -71,6 +71,7 @@ private:
   bool _playOnEnable = false;
   float _radius = 0;
   float _spread = 30;
+  float _hollow = 0;
   Vec2 _lifetime{1};
   Vec2 _speed{3};
   Vec2 _size{0.3f};
