@@ -9,14 +9,14 @@
 namespace sounds {
 namespace {
 
-/// Four wooden notes that climb.
+/// Four wooden notes that climb. They are quick, because the next delivery cuts them off.
 Track Upgrade() {
   const Instrument marimba{{{1, 1, 0.16}, {2, 0.12, 0.08}, {4, 0.16, 0.025}}, 0.003, 0.2, 0.5};
   Track track(0.7);
-  track.Play(marimba, {"C5", 0, 0.35, 0.7});
-  track.Play(marimba, {"E5", 0.055, 0.35, 0.75});
-  track.Play(marimba, {"G5", 0.11, 0.35, 0.8});
-  track.Play(marimba, {"C6", 0.165, 0.53, 1});
+  track.Play(marimba, {"C5", 0, 0.35, 0.85});
+  track.Play(marimba, {"E5", 0.035, 0.35, 0.75});
+  track.Play(marimba, {"G5", 0.07, 0.35, 0.8});
+  track.Play(marimba, {"C6", 0.105, 0.53, 1});
   return track;
 }
 
