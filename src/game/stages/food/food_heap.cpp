@@ -16,8 +16,8 @@ FoodHeap::FoodHeap(FoodPieces food)
   for (int piece = 0; piece < std::ssize(_present); ++piece) Stamp(piece, piece);
 }
 
-int& FoodHeap::Owner(glm::ivec3 cell) {
-  return _owners[(size_t(cell.z + 1) * (_food.gridSize.x + 2) + (cell.x + 1)) * (_food.gridSize.y + 2) + (cell.y + 1)];
+size_t FoodHeap::IndexOf(glm::ivec3 cell) const {
+  return (size_t(cell.z + 1) * (_food.gridSize.x + 2) + (cell.x + 1)) * (_food.gridSize.y + 2) + (cell.y + 1);
 }
 
 void FoodHeap::Stamp(int piece, int owner) {
@@ -46,23 +46,24 @@ std::vector<FoodHeap::Fall> FoodHeap::Settle() {
   return falls;
 }
 
+// Cell by cell, because a piece can be two clumps with air between them, and the lower does not carry the upper.
 std::vector<bool> FoodHeap::FindSupported() {
   std::vector<bool> supported(_present.size());
-  std::vector<int> frontier;
-  const auto support = [&](int piece) {
-    if (piece == Air || supported[piece]) return;
-    supported[piece] = true;
-    frontier.push_back(piece);
+  std::vector<bool> reached(_owners.size());
+  std::vector<glm::ivec3> frontier;
+  const auto reach = [&](glm::ivec3 cell) {
+    const size_t index = IndexOf(cell);
+    if (_owners[index] == Air || reached[index]) return;
+    reached[index] = supported[_owners[index]] = true;
+    frontier.push_back(cell);
   };
   for (int z = 0; z < _food.gridSize.z; ++z) {
-    for (int x = 0; x < _food.gridSize.x; ++x) support(Owner({x, 0, z}));
+    for (int x = 0; x < _food.gridSize.x; ++x) reach({x, 0, z});
   }
   while (!frontier.empty()) {
-    const int piece = frontier.back();
+    const glm::ivec3 cell = frontier.back();
     frontier.pop_back();
-    ForEachCell(piece, [&](glm::ivec3 cell) {
-      for (int i = 0; i < 27; ++i) support(Owner(cell + glm::ivec3(i / 3 % 3, i % 3, i / 9) - 1));
-    });
+    for (int i = 0; i < 27; ++i) reach(cell + glm::ivec3(i / 3 % 3, i % 3, i / 9) - 1);
   }
   return supported;
 }

@@ -20,14 +20,15 @@ public:
   /// Takes a piece away. False when it was gone already.
   bool Remove(int piece);
 
-  /// Drops each piece that no chain of touching pieces joins to the ground, and says how far each went. One that lands
+  /// Drops each piece that no chain of touching crumbs joins to the ground, and says how far each went. One that lands
   /// on another falling piece may drop further at the next call.
   std::vector<Fall> Settle();
 
 private:
   static constexpr int Air = -1;
 
-  int& Owner(glm::ivec3 cell);
+  size_t IndexOf(glm::ivec3 cell) const;
+  int& Owner(glm::ivec3 cell) { return _owners[IndexOf(cell)]; }
   void Stamp(int piece, int owner);
   void ForEachCell(int piece, auto visit) const;
   std::vector<bool> FindSupported();

@@ -108,7 +108,8 @@ private:
   static size_t SizeOfLowestPiece(std::span<const glm::ivec3> cells, size_t count) {
     const size_t even = cells.size() / count;
     if (count == 1) return even;
-    const size_t most = std::min(cells.size() - (count - 1), even + even / 2);
+    const bool isLastCut = count == 2;
+    const size_t most = std::min(cells.size() - (count - 1), isLastCut ? cells.size() : even + even / 2);
     for (size_t size = 1; size <= most; ++size) {
       if (cells[size].y > cells[size - 1].y + 1) return size;
     }
