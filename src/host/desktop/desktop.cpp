@@ -6,6 +6,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/platform/settings.h"
 #include "host/assembly.h"
 #include "host/desktop/desktop_device.h"
@@ -21,6 +22,10 @@ namespace {
 
 /// Waking up costs more than a frame that is not drawn, so a minimised game runs its frames several at a time.
 constexpr int FramesAtOnceWhenUnseen = 6;
+
+/// The game starts in steps that are a frame apart. Nobody should wait for those at the pace of play.
+constexpr int FramesOfStartUp = 10;
+constexpr int RateOfStartUp = 500;
 
 /// Keeps frames to a rate by sleeping. A late frame is not made up for.
 class FramePacer {
@@ -63,8 +68,6 @@ void ShowIcon(Window& window) {
 }  // namespace
 
 void PlayOnDesktop(const std::vector<Module>& modules) {
-  // Made first, so that the first frame is due as soon as it can be run.
-  FramePacer pacer;
   Window window;
   Runtime runtime(AssembleAround(window), modules);
   ShowIcon(window);
@@ -72,9 +75,10 @@ void PlayOnDesktop(const std::vector<Module>& modules) {
 
   const Renderer& renderer = *runtime.Platform().renderer;
   WindowEvents events(window, runtime);
-  while (!runtime.QuitRequested()) {
+  for (FramePacer pacer; !runtime.QuitRequested();) {
     const int frames = renderer.IsShowing() ? 1 : FramesAtOnceWhenUnseen;
-    const double seconds = pacer.Wait(frames, runtime.TargetFrameRate());
+    const int rate = Time::Frame() < FramesOfStartUp ? RateOfStartUp : runtime.TargetFrameRate();
+    const double seconds = pacer.Wait(frames, rate);
     events.Deliver();
     for (int frame = 0; frame < frames; ++frame) runtime.Step(seconds);
     if (!renderer.IsShowing()) continue;
