@@ -23,12 +23,15 @@ std::runtime_error NoOpenGl() {
 /// So the heap gets room for it in huge pages, which cost nothing until they are touched, and keeps what is freed.
 void PrepareHeap() {
 #ifdef __GLIBC__
-  constexpr std::size_t Room = 96 << 20, HugePage = 2 << 20;
+  constexpr std::size_t Room = 64 << 20, HugePage = 2 << 20;
   mallopt(M_MMAP_MAX, 0);
   mallopt(M_TRIM_THRESHOLD, Room + Room / 2);
   void* room = std::aligned_alloc(HugePage, Room);
   if (room) madvise(room, Room, MADV_HUGEPAGE);
   std::free(room);
+  // What does not fit, such as a larger window's pictures, goes back to the system when it is freed.
+  mallopt(M_MMAP_MAX, 1024);
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
 #endif
 }
 
