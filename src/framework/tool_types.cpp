@@ -3,9 +3,12 @@
 #include "engine/assets/type_registry.h"
 #include "framework/effects/effects.h"
 #include "framework/scene/a_scene_controller.h"
-#include "framework/screen/behaviours.h"
+#include "framework/screen/adapt_dpi_drag_threshold.h"
+#include "framework/screen/adjust_grid_layout_cell_size.h"
 #include "framework/screen/color_palette_scriptable.h"
+#include "framework/screen/disabler.h"
 #include "framework/screen/environment_checker.h"
+#include "framework/screen/ui_rotator.h"
 #include "framework/services/appstore_handler.h"
 
 namespace Tovrin {

@@ -85,6 +85,10 @@ TEST(Randomness, ABagDrawsEachItemOnceAndLeavesOutTheOneThatEndedTheCycle) {
   ASSERT_THAT(third, UnorderedElementsAre(0, 1, 2, 3));
   EXPECT_THAT(cycle(), UnorderedElementsAre(third[0], third[1], third[2]));
 
+  Shuffler<int> pair(std::vector{0, 1});
+  const int opening = pair.GetNext();
+  for (int draw = 1; draw < 8; ++draw) EXPECT_EQ(pair.GetNext(), (opening + draw) % 2) << draw;
+
   Shuffler<int> single(std::vector{5});
   EXPECT_EQ(single.GetNext() + single.GetNext(), 10);
   EXPECT_THAT([] { Shuffler<int>().GetNext(); }, ThrowsMessage<std::invalid_argument>("List of elements is empty !"));
@@ -134,6 +138,7 @@ TEST(Parsing, ReadsValuesAndSaturatesWhenOnlyTried) {
   EXPECT_EQ(Tried<std::int64_t>("-9223372036854775807"), -INT64_MAX);
   EXPECT_EQ(Tried<unsigned>("-1"), 0u);
   EXPECT_EQ(Tried<float>("-1e60"), std::numeric_limits<float>::lowest());
+  EXPECT_EQ(StringExtensions::Parse<float>("3.4028235e38"), std::numeric_limits<float>::max());
   EXPECT_EQ(Tried<double>("1e-999"), 0.0);
   EXPECT_EQ(Tried<double>("-2.5"), -2.5);
   EXPECT_EQ(Tried<bool>("True"), true);

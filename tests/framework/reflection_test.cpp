@@ -165,6 +165,7 @@ TEST_F(Reflection, ListedValuesKeepTheirTypes) {
   for (const ClassFieldsData& field : fields) texts.push_back(field.ToString());
   ASSERT_THAT(texts, ElementsAre("Mood mood = Angry", HasSubstr("trail"), "Animator home = Nest",
                                  "Material shell = null", "int layer = 0", "int age = 3", "string _scent = mint"));
+  EXPECT_EQ(ClassFieldsData("next", std::any(), Of<Porter>()).ToString(), "Ant+Porter next = null");
   EXPECT_EQ(fields[0].GetValue<Mood>(), Mood::Angry);
   EXPECT_EQ(fields[1].GetValue<std::vector<Vec2>>(), ant.trail);
   EXPECT_EQ(fields[2].GetValue<Ref<Component>>().Get(), ant.home.Get());

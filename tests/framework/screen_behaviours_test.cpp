@@ -22,7 +22,7 @@ struct ScreenBehaviours : testing::Test {
 TEST_F(ScreenBehaviours, TheDensityDecidesTheDragThresholdAndOnceTheKindOfDevice) {
   using enum DeviceDetector::DEVICE_TYPE;
   for (const auto& [dpi, threshold, type] :
-       {std::tuple{160.0f, 13, TABLET}, {320, 26, TABLET}, {400, 32, PHONE}, {0, 0, TABLET}}) {
+       {std::tuple{160.0f, 13, TABLET}, {320, 26, TABLET}, {400, 32, PHONE}, {480, 38, PHONE}, {0, 0, TABLET}}) {
     run.device->screenSize = {1080, 1920};
     run.device->screenDpi = dpi;
     run.Restart();
@@ -55,6 +55,18 @@ TEST_F(ScreenBehaviours, AGridsCellsFitItsRectangleAndKeepTheirProportions) {
       run.Step();
     }
     EXPECT_LT(glm::distance(grid.Child(6).Require<RectTransform>().Size(), cell), 1e-3f) << constraint << bothAxes;
+  }
+}
+
+TEST_F(ScreenBehaviours, CellsWithoutAHeightAreStillFittedAndThoseWithoutASizeAreLeftAlone) {
+  LoadInterface(run, R"([{"name": "Grid", "components": {"AdjustGridLayoutCellSize": {},
+      "GridLayout": {"constraint": "columns", "constraintCount": 2, "spacing": 0}}}])");
+  GridLayout& grid = run.Object("Grid").Require<GridLayout>();
+  grid.GetRectTransform().SetSize({100, 100});
+  for (const auto& [cell, fitted] : {std::pair{Vec2(10, 0), Vec2(50, 0)}, {Vec2(0), Vec2(0)}}) {
+    grid.SetCellSize(cell);
+    run.Step();
+    EXPECT_EQ(grid.CellSize(), fitted);
   }
 }
 

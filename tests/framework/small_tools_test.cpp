@@ -1,5 +1,7 @@
 #include "engine/assets/data.h"
 #include "engine/platform/files.h"
+#include "framework/log/console_tag_enabler_object.h"
+#include "framework/log/velto_log.h"
 #include "framework/module.h"
 #include "framework/services/appstore_handler.h"
 #include "framework/services/fb_wraper.h"
@@ -65,6 +67,13 @@ TEST_F(SmallTools, TheStoreIsOpenedAtThePageOfTheApplicationAndNoOther) {
   AppstoreHandler::Instance()->openAppInStore("a&id=b");
   EXPECT_THAT(run.device->openedAddresses,
               ElementsAre("market://details?id=com.pellmoor.ants", "market://details?id=a%26id%3Db"));
+
+  run.dataFolder.Write("settings.json", R"({"application": {"installMode": "Editor"}})");
+  run.Restart();
+  VeltoLog::consoleTagEnablerObject().EnableTag(LogSource::Velto, true);
+  AppstoreHandler::Instance()->openAppInStore("com.pellmoor.ants");
+  EXPECT_EQ(run.device->openedAddresses.size(), 2u);
+  EXPECT_THAT(run.TakeInfos(), testing::Contains("[velto]: AppstoreHandler:: Cannot open Appstore in Editor."));
 }
 
 TEST_F(SmallTools, AbsentServicesSaySo) {

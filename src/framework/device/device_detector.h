@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-
 namespace Tovrin::Tools {
 
 /// Tells a phone from a tablet by the size of its screen, once in a run.
@@ -20,14 +17,3 @@ private:
 };
 
 }  // namespace Tovrin::Tools
-
-namespace Tovrin::Tools::UI::DeviceIdentifier {
-
-/// The models whose screen has a notch.
-inline constexpr std::array<std::string_view, 8> _devicesWithNotch{
-    "iPhone10,3", "iPhone10,6", "iPhone11,8", "iPhone11,2", "iPhone11,4", "iPhone12,1", "iPhone12,3", "iPhone12,5"};
-
-/// None of them runs this platform.
-constexpr bool HasNotch() { return false; }
-
-}  // namespace Tovrin::Tools::UI::DeviceIdentifier

@@ -12,6 +12,7 @@ namespace {
 using namespace engine;
 namespace Introspection = Extensions::IntrospectionExtensions;
 
+/// A set of types that a std::any may hold.
 template <class... Ts>
 struct OneOf {
   static bool Has(std::type_index id) { return ((id == typeid(Ts)) || ...); }
@@ -33,6 +34,11 @@ bool Fits(const std::any& value, bool isEnumeration, const TypeInfo& type) {
   if (type.id == typeid(std::string)) return type.id == value.type();
   if (IsEngineObject(type)) return Handles::Has(value.type());
   return type.kind != TypeKind::Enumeration || isEnumeration;
+}
+
+/// Unlike a type's bare name, this keeps the classes that enclose it: "Ant+Porter".
+std::string WithoutNamespaces(const std::string& fullName) {
+  return fullName.substr(fullName.rfind('.', fullName.find_first_of("<[")) + 1);
 }
 
 std::string Written(const auto& value) { return TextOf(value); }
@@ -77,7 +83,9 @@ bool ClassFieldsData::IsRelatedTo(const std::type_info& requested) const {
   return false;
 }
 
-std::string ClassFieldsData::ToString() const { return fmt::format("{} {} = {}", Type().name, name, ValueText()); }
+std::string ClassFieldsData::ToString() const {
+  return fmt::format("{} {} = {}", WithoutNamespaces(Type().fullName), name, ValueText());
+}
 
 std::string ClassFieldsData::ValueText() const {
   if (!_value.has_value()) return "null";

@@ -16,6 +16,9 @@ using namespace engine;
 
 using Fields = std::vector<const FieldInfo*>;
 
+/// The registry keeps fields and properties in one list.
+enum class FieldSort { Plain, Property };
+
 struct TypeCache {
   std::mutex lock;
   TextMap<const TypeInfo*> typeCache;
@@ -52,8 +55,9 @@ std::vector<const Member*> Members(const TypeInfo* type, std::vector<std::unique
   return members;
 }
 
-Fields FieldsOf(const Object* object, bool properties, BindingFlags flags, const Names& ignored = {}) {
+Fields FieldsOf(const Object* object, FieldSort sort, BindingFlags flags, const Names& ignored = {}) {
   Fields fields = Members(TypeOf(object), &TypeInfo::fields, flags, ignored);
+  const bool properties = sort == FieldSort::Property;
   std::erase_if(fields,
                 [=](const FieldInfo* field) { return !field->declaredType || field->isProperty != properties; });
   return fields;
@@ -94,11 +98,11 @@ const TypeInfo* GetTypeFromString(std::string_view typeName) {
 bool IsList(const TypeInfo* type) { return type && type->family && type->family->id == typeid(Family<std::vector>); }
 
 Values GetAllFields(const Object* object, BindingFlags flags, const Names& ignored) {
-  return Read(object, FieldsOf(object, false, flags, ignored));
+  return Read(object, FieldsOf(object, FieldSort::Plain, flags, ignored));
 }
 
 Values GetAllProperties(const Object* object, BindingFlags flags, const Names& ignored) {
-  return Read(object, FieldsOf(object, true, flags, ignored));
+  return Read(object, FieldsOf(object, FieldSort::Property, flags, ignored));
 }
 
 Methods GetAllMethods(const Object* object, BindingFlags flags, const Names& ignored) {
@@ -118,11 +122,11 @@ Methods GetPublicMethods(const Object* object, BindingFlags flags, const Names& 
 }
 
 const FieldInfo* GetSpecificField(const Object* object, std::string_view name, BindingFlags flags) {
-  return Named(FieldsOf(object, false, flags), name);
+  return Named(FieldsOf(object, FieldSort::Plain, flags), name);
 }
 
 const FieldInfo* GetSpecificProperty(const Object* object, std::string_view name, BindingFlags flags) {
-  return Named(FieldsOf(object, true, flags), name);
+  return Named(FieldsOf(object, FieldSort::Property, flags), name);
 }
 
 const OperationInfo* GetMethod(const Object* object, std::string_view name, BindingFlags flags) {

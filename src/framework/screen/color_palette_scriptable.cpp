@@ -123,7 +123,8 @@ bool ColorPaletteScriptable::ApplySave(const Save& save) {
 }
 
 bool ColorPaletteScriptable::ApplySave(int index) {
-  ApplySave(SaveAt(index));
+  CheckSaveIndex(index);
+  ApplySave(_saves[index]);
   _selectedSave = index;
   return true;
 }
@@ -143,18 +144,19 @@ void ColorPaletteScriptable::DuplicateCurrentSave(std::string name) {
 }
 
 void ColorPaletteScriptable::DeleteCurrentSave() {
-  _saves.erase(_saves.begin() + (&SaveAt(_selectedSave) - _saves.data()));
+  CheckSaveIndex(_selectedSave);
+  _saves.erase(_saves.begin() + _selectedSave);
   _selectedSave = 0;
 }
 
 Save& ColorPaletteScriptable::GetCurrentSave() {
   if (_saves.empty()) OnValidate();
-  return SaveAt(_selectedSave);
+  CheckSaveIndex(_selectedSave);
+  return _saves[_selectedSave];
 }
 
-Save& ColorPaletteScriptable::SaveAt(int index) {
+void ColorPaletteScriptable::CheckSaveIndex(int index) const {
   if (!IsInRange(_saves, index)) throw std::out_of_range(fmt::format("Color Palette: there is no palette {}", index));
-  return _saves[index];
 }
 
 }  // namespace Tovrin::Tools::UI::ColorPalette

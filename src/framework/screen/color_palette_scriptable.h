@@ -27,8 +27,9 @@ public:
     explicit ColorPaletteSave(std::string saveName = {}, engine::Color color = White, const Names& names = {});
     void Read(engine::FieldReader& fields);
 
-    /// False when the name is there already, and when it is not there.
+    /// False when the name is there already.
     bool AddMaterial(const std::string& materialName, engine::Color color = White);
+    /// False when the name is not there.
     bool RemoveMaterial(std::string_view materialName);
     /// White for a name that it lacks.
     engine::Color ColorOf(std::string_view materialName) const;
@@ -41,9 +42,9 @@ public:
 
   static void Describe(engine::TypeBuilder<ColorPaletteScriptable>& type);
 
-  /// Both change every palette too, in which a new material is white. False when the name is there already, and when
-  /// it is not there.
+  /// Adds it to every palette too, in white. False when the name is there already.
   bool AddMaterial(const std::string& name, MaterialPointer material);
+  /// Removes it from every palette too. False when the name is not there.
   bool RemoveMaterial(std::string name);
 
   const Names& GetMaterialNames() const { return _materialNames; }
@@ -80,7 +81,7 @@ public:
 
 private:
   void OnLoaded(const engine::Data& data) override;
-  ColorPaletteSave& SaveAt(int index);
+  void CheckSaveIndex(int index) const;
 
   int _selectedSave = 0;
   Names _materialNames;

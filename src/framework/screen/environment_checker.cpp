@@ -15,11 +15,10 @@ void EnvironmentCheckerBehaviour::Describe(TypeBuilder<EnvironmentCheckerBehavio
 
 void EnvironmentCheckerBehaviour::OnCreate() { EnvironmentChecker::environmentCheckerBehaviour() = this; }
 
-// No routine of the panel's own, which would end when the closing animation switches the panel off.
 void EnvironmentCheckerBehaviour::OnClose() {
   animator->SetTrigger("Close");
-  Sequence::Run(
-      this, [this] { Owner().Destroy(); }, 1);
+  // A routine of the panel's own would end when the closing animation switches the panel off.
+  Sequence::Create(this).AddAction([this] { Owner().Destroy(); }).Run(1);
 }
 
 Ref<EnvironmentCheckerBehaviour>& EnvironmentChecker::environmentCheckerBehaviour() {

@@ -7,13 +7,8 @@
 #include "framework/log/velto_log.h"
 
 namespace Tovrin {
-namespace {
 
 using namespace engine;
-
-std::string AsQueryValue(std::string_view text) { return PercentEncoded(text, "._-"); }
-
-}  // namespace
 
 void AppstoreHandler::Describe(TypeBuilder<AppstoreHandler>& type) {
   type.Operation("openAppInStore", &AppstoreHandler::openAppInStore)
@@ -24,7 +19,7 @@ void AppstoreHandler::openAppInStore(std::string_view appID) {
   if (Platform().installation.installMode == InstallMode::Editor) {
     return VeltoLog::Log("AppstoreHandler:: Cannot open Appstore in Editor.");
   }
-  Platform().device->OpenAddress("market://details?id=" + AsQueryValue(appID));
+  Platform().device->OpenAddress("market://details?id=" + PercentEncoded(appID, "._-"));
 }
 
 void AppstoreHandler::appstoreClosed() { VeltoLog::Log("AppstoreHandler:: Appstore closed."); }

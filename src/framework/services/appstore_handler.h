@@ -16,11 +16,4 @@ public:
   void appstoreClosed();
 };
 
-namespace OpenURL {
-
-/// This platform does not tell which addresses it has an application for.
-constexpr bool CanOpenURL(std::string_view /*url*/) { return false; }
-
-}  // namespace OpenURL
-
 }  // namespace Tovrin

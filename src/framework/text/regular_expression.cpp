@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <pcre2.h>
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <optional>
@@ -47,7 +48,7 @@ public:
   std::size_t End(int group = 0) const { return pcre2_get_ovector_pointer(_match.get())[2 * group + 1]; }
 
   /// What a name after a dollar sign stands for in the current match, if anything.
-  std::optional<std::string> Part(std::string_view name) const {
+  std::optional<std::string> Referenced(std::string_view name) const {
     if (name == "$") return "$";
     if (name == "`") return _text.substr(0, Begin());
     if (name == "'") return _text.substr(End());
@@ -81,9 +82,10 @@ std::string Expanded(std::string_view replacement, const Search& search) {
     expanded += replacement.substr(0, dollar);
     replacement.remove_prefix(dollar + 1);
     const std::string_view reference = LeadingReference(replacement);
-    const auto part = search.Part(reference.starts_with('{') ? reference.substr(1, reference.size() - 2) : reference);
-    expanded += part.value_or("$");
-    if (part) replacement.remove_prefix(reference.size());
+    const std::string_view name = reference.starts_with('{') ? reference.substr(1, reference.size() - 2) : reference;
+    const std::optional<std::string> referenced = search.Referenced(name);
+    expanded += referenced.value_or("$");
+    if (referenced) replacement.remove_prefix(reference.size());
   }
   return expanded += replacement;
 }

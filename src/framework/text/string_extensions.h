@@ -63,8 +63,11 @@ T Parse([[maybe_unused]] std::string_view text) {
     return letter[0];
   } else if constexpr (std::is_enum_v<T>) {
     return detail::ReadMember<T>(text);
+  } else if constexpr (std::integral<T>) {
+    return detail::Narrowed<T>(detail::ReadWhole(text), text);
   } else {
-    return detail::Narrowed<T>(std::integral<T> ? detail::ReadWhole(text) : detail::ReadReal(text), text);
+    // Rounded before it is checked, because the text of the largest float is a little more than that.
+    return detail::Narrowed<T>(static_cast<T>(detail::ReadReal(text)), text);
   }
 }
 

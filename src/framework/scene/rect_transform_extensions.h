@@ -4,7 +4,6 @@
 
 namespace engine {
 class Camera;
-class EventSystem;
 }  // namespace engine
 
 /// Where a rectangle of the interface lies. The interface is drawn over the scene, so no camera has a say in it.
@@ -29,10 +28,3 @@ inline void SetTop(engine::RectTransform& rect, float top) { rect.SetOffsetMax({
 inline void SetBottom(engine::RectTransform& rect, float bottom) { rect.SetOffsetMin({rect.OffsetMin().x, bottom}); }
 
 }  // namespace Tovrin::VeltoRectTrasformExtensions
-
-namespace Tovrin::Tools::Extensions::EventSystemExtensions {
-
-/// Whether a button lies under the pointer, covered or not. Every event system gives the same answer.
-bool IsTouchOverUIObject(const engine::EventSystem* eventSystem = nullptr);
-
-}  // namespace Tovrin::Tools::Extensions::EventSystemExtensions
