@@ -69,14 +69,15 @@ void Scheduler::End(Task& task) {
   _anyEnded = true;
 }
 
-void Scheduler::Sweep() {
-  if (!std::exchange(_anyEnded, false)) return;
+bool Scheduler::Sweep() {
+  if (!std::exchange(_anyEnded, false)) return false;
   // Freeing a routine runs the destructors of its locals, which may start or stop others: put the list in order first.
   std::vector<std::unique_ptr<Task>> ended;
   for (auto& task : _tasks) {
     if (task->ended) ended.push_back(std::move(task));
   }
   std::erase(_tasks, nullptr);
+  return true;
 }
 
 int Scheduler::LiveCount() const {

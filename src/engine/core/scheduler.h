@@ -21,8 +21,8 @@ public:
   /// Resumes every routine whose wait is over.
   void ResumeDue();
 
-  /// Frees the routines that have ended or were stopped. Never called from inside a routine.
-  void Sweep();
+  /// Frees the routines that have ended or were stopped; false when there were none. Never called from inside one.
+  bool Sweep();
 
   int LiveCount() const;
 

@@ -137,25 +137,12 @@ void World::TellQuit() {
 }
 
 void World::RemoveDoomed() {
-  // The last callbacks may doom more, and may still reach whatever goes with them: nothing is freed until all have run.
-  for (std::size_t components = 0, objects = 0;;) {
-    if (components < _doomedComponents.size()) {
-      if (Component* component = _doomedComponents[components++].Get()) Retire(*component);
-    } else if (objects < _doomedObjects.size()) {
-      if (SceneObject* object = _doomedObjects[objects++].Get()) RetireSubtree(*object);
-    } else {
-      break;
-    }
+  // The last callbacks, and the locals of the routines that end, may doom more, add to what is doomed, and reach
+  // whatever goes with them: nothing is freed until all of that has come to rest.
+  while (RetireDoomed() || State<Scheduler>().Sweep()) {
   }
-  State<Scheduler>().Sweep();
-
   for (const Ref<Component>& component : std::exchange(_doomedComponents, {})) {
-    if (!component) continue;
-    auto& siblings = component->Owner()._components;
-    const auto entry =
-        std::find_if(siblings.begin(), siblings.end(), [&](auto& own) { return component == own.get(); });
-    const std::unique_ptr<Component> freed = std::move(*entry);
-    siblings.erase(entry);
+    if (component) Free(*component);
   }
   for (const Ref<SceneObject>& object : std::exchange(_doomedObjects, {})) {
     if (!object) continue;
@@ -165,19 +152,38 @@ void World::RemoveDoomed() {
   std::erase_if(_scenes, [](const auto& scene) { return scene->IsDoomed() && scene->Roots().empty(); });
 }
 
-void World::Retire(Component& component) {
+bool World::RetireDoomed() {
+  // An object may have become a root of a scene since that was removed.
+  for (const auto& scene : _scenes) {
+    if (scene->IsDoomed()) RemoveScene(*scene);
+  }
+  bool any = false;
+  for (std::size_t index = 0; index < _doomedComponents.size(); ++index) {
+    if (Component* component = _doomedComponents[index].Get()) any |= Retire(*component);
+  }
+  for (std::size_t index = 0; index < _doomedObjects.size(); ++index) {
+    if (SceneObject* object = _doomedObjects[index].Get()) any |= RetireSubtree(*object);
+  }
+  return any;
+}
+
+bool World::RetireSubtree(SceneObject& object) {
+  object.Doom();
+  bool any = false;
+  for (std::size_t index = 0; index < object._components.size(); ++index) any |= Retire(*object._components[index]);
+  for (SceneObject* child : std::vector(object._children)) {
+    if (child->_parent == &object) any |= RetireSubtree(*child);
+  }
+  return any;
+}
+
+bool World::Retire(Component& component) {
   component.Doom();
   component.StopAllRoutines();
   component.RefreshLive();
-  if (std::exchange(component._created, false)) Guarded([&] { component.OnDestroy(); });
-}
-
-void World::RetireSubtree(SceneObject& object) {
-  object.Doom();
-  for (std::size_t index = 0; index < object._components.size(); ++index) Retire(*object._components[index]);
-  for (SceneObject* child : std::vector(object._children)) {
-    if (child->_parent == &object) RetireSubtree(*child);
-  }
+  if (!std::exchange(component._created, false)) return false;
+  Guarded([&] { component.OnDestroy(); });
+  return true;
 }
 
 void World::Discard(SceneObject& object) {
@@ -188,13 +194,19 @@ void World::Discard(SceneObject& object) {
 
 void World::Free(SceneObject& object) {
   for (SceneObject* child : std::exchange(object._children, {})) Free(*child);
-  for (const auto& component : object._components) component->StopAllRoutines();
 
   const std::size_t index = object._indexInWorld;
   std::swap(_objects[index], _objects.back());
   _objects[index]->_indexInWorld = index;
   const std::unique_ptr<SceneObject> freed = std::move(_objects.back());
   _objects.pop_back();
+}
+
+void World::Free(Component& component) {
+  auto& siblings = component.Owner()._components;
+  const auto entry = std::find_if(siblings.begin(), siblings.end(), [&](auto& own) { return own.get() == &component; });
+  const std::unique_ptr<Component> freed = std::move(*entry);
+  siblings.erase(entry);
 }
 
 void World::Clear() {

@@ -55,9 +55,12 @@ private:
   };
 
   void TellEveryComponent(const std::function<void(Component&)>& tell);
-  void Retire(Component& component);
-  void RetireSubtree(SceneObject& object);
+  /// These make the last callbacks, and answer whether any were still to be made.
+  bool RetireDoomed();
+  bool RetireSubtree(SceneObject& object);
+  bool Retire(Component& component);
   void Free(SceneObject& object);
+  void Free(Component& component);
 
   std::vector<std::unique_ptr<Scene>> _scenes;
   Ref<Scene> _activeScene;

@@ -55,6 +55,37 @@ TEST_F(SceneTest, HandlesEmptyAtTheEndOfTheFrameAndStayEmpty) {
   EXPECT_FALSE(successor);
 }
 
+TEST_F(SceneTest, WhatIsMadeOrDestroyedDuringTheLastCallbacksGetsItsOwn) {
+  struct Mourner : Component {
+    void OnDestroy() override { SceneObject::Create("Wreath", &Owner().Parent()->Child(0)).Add<Probe>(); }
+    static Routine Guard(SceneObject* guarded) {
+      const std::unique_ptr<SceneObject, void (*)(SceneObject*)> guard(guarded, [](auto* it) { it->Destroy(); });
+      co_await Seconds(100);
+    }
+  };
+  run.LoadScene(R"([{"name": "Parent", "children": [{"name": "First"}, {"name": "Second"}]},
+                    {"name": "Guarded", "components": {"Probe": {}}}])");
+  run.Object("Second").Add<Mourner>().StartRoutine(Mourner::Guard(&run.Object("Guarded")));
+  ProbeOf("Guarded").SetEnabled(false);
+  TakeTrace();
+
+  run.Object("Parent").Destroy();
+  run.Step();
+  EXPECT_THAT(TakeTrace(),
+              ElementsAre("Wreath create", "Wreath enable", "Wreath disable", "Wreath destroy", "Guarded destroy"));
+  EXPECT_EQ(Scenes::ObjectCount(), 0);
+}
+
+TEST_F(SceneTest, AnObjectThatEntersAnUnloadedSceneGoesWithIt) {
+  run.LoadScene(R"([{"name": "Root"}])");
+  SceneObject& root = run.Object("Root");
+  Scenes::Unload(root.ContainingScene().Name());
+  const Ref<SceneObject> late = &SceneObject::Create("Late", &root);
+  late->SetParent(nullptr);
+  run.Step();
+  EXPECT_FALSE(late);
+}
+
 TEST_F(SceneTest, TransformsComposeAndReparentingKeepsThePlaceInTheWorld) {
   run.LoadScene(R"([{"name": "Arm", "position": [1, 0, 0], "rotation": [0, 90, 0], "scale": 2,
                      "children": [{"name": "Hand", "position": [0, 0, 1]}]},
