@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+/// A small file can claim a size that would fill the memory.
+constexpr std::int64_t MostPixels = 4096 * 4096;
+
 bool IsPngOrJpeg(std::span<const std::uint8_t> bytes) {
   const bool isPng = bytes.size() > 4 && std::memcmp(bytes.data(), "\x89PNG", 4) == 0;
   const bool isJpeg = bytes.size() > 2 && bytes[0] == 0xff && bytes[1] == 0xd8;
@@ -26,7 +29,7 @@ Picture::Picture(int width, int height, Pixel fill) : _width(width), _height(hei
 }
 
 std::optional<Picture> Picture::Decode(std::span<const std::uint8_t> bytes) {
-  if (!IsPngOrJpeg(bytes)) return std::nullopt;
+  if (!SizeIn(bytes)) return std::nullopt;
 
   int width = 0, height = 0, channels = 0;
   const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
@@ -40,11 +43,15 @@ std::optional<Picture> Picture::Decode(std::span<const std::uint8_t> bytes) {
   return picture;
 }
 
+std::optional<Picture> Picture::Decode(std::string_view bytes) {
+  return Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
 std::optional<Size2> Picture::SizeIn(std::span<const std::uint8_t> bytes) {
   Size2 size(0);
   const bool isRead = IsPngOrJpeg(bytes) &&
                       stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr);
-  return isRead ? std::optional(size) : std::nullopt;
+  return isRead && std::int64_t{size.x} * size.y <= MostPixels ? std::optional(size) : std::nullopt;
 }
 
 std::vector<std::uint8_t> Picture::EncodePng() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -18,6 +19,7 @@ struct Pixel {
 
 /// Channels outside 0 to 1 are clamped.
 inline Pixel ToPixel(Color color) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call for each vertex.
   const auto byte = [](float value) { return static_cast<std::uint8_t>(glm::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
@@ -36,8 +38,9 @@ public:
   /// Throws std::invalid_argument for a negative size.
   Picture(int width, int height, Pixel fill = {});
 
-  /// Reads a PNG or JPEG file's bytes; nothing when they are neither.
+  /// Reads a PNG or JPEG file's bytes; nothing when they are neither, or hold more than 4096 x 4096 pixels.
   static std::optional<Picture> Decode(std::span<const std::uint8_t> bytes);
+  static std::optional<Picture> Decode(std::string_view bytes);
   /// The size that such a file says it has, without the work of decoding it.
   static std::optional<Size2> SizeIn(std::span<const std::uint8_t> bytes);
   /// The bytes of a PNG file; none for a picture without pixels.

@@ -60,7 +60,7 @@ Host AssembleAround(const Window& window) {
 void ShowIcon(Window& window) {
   constexpr std::string_view File = "icons/app.png";
   const std::string bytes = Resources::ReadFile(File).value_or("");
-  const auto icon = Picture::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  const auto icon = Picture::Decode(bytes);
   if (!icon) return Log::Error(std::string(File) + ": the picture does not load");
   window.SetIcon(*icon);
 }

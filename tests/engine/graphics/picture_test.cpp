@@ -29,7 +29,8 @@ TEST(Picture, SurvivesPngAndRefusesOtherBytes) {
 
   png.resize(png.size() / 2);
   EXPECT_FALSE(Picture::Decode(png));
-  EXPECT_FALSE(Picture::Decode({}));
+  EXPECT_FALSE(Picture::Decode(""));
+  EXPECT_FALSE(Picture::Decode(Picture(4097, 4096).EncodePng())) << "too many pixels";
   EXPECT_TRUE(Picture().EncodePng().empty());
 }
 
