@@ -50,7 +50,7 @@ struct Promotion : RunningGame {
   /// The tile alone, as the open map has it.
   void StartTile(const std::vector<std::string>& icons) {
     Promote(icons);
-    LoadInterface(run, R"([{"template": "templates/ui/promotion", "active": true}])");
+    LoadInterface(run, R"([{"template": "templates/ui/promotion"}])");
     run.Step();
   }
 
@@ -211,6 +211,8 @@ TEST_F(Promotion, TheTileIsOnTheOpenMapOnlyAndOnlyWithItems) {
     run.Wait(1);
   };
   Launch();
+  run.Wait(2);
+  EXPECT_THAT(run.TakeInfos(), Contains(StartsWith("TestShowPush xyx222")));
   toggleMap();
   EXPECT_FALSE(IsShown());
 
@@ -218,7 +220,8 @@ TEST_F(Promotion, TheTileIsOnTheOpenMapOnlyAndOnlyWithItems) {
   Promote({"/0.mp4"});
   Launch();
   run.Wait(2);
-  EXPECT_THAT(run.TakeInfos(), Not(Contains(StartsWith("PushItem Start"))));
+  EXPECT_THAT(run.TakeInfos(),
+              AllOf(Contains(StartsWith("TestShowPush xyx111")), Not(Contains(StartsWith("PushItem Start")))));
   toggleMap();
   ASSERT_TRUE(AwaitShown());
   toggleMap();

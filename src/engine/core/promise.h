@@ -35,7 +35,8 @@ private:
 
 /// A result that comes later: a value of T, or an exception. Copies share one result, and the first Resolve or Reject
 /// decides it. Continuations run on the thread that settles the promise, or at once when it is settled already.
-/// A rejection that nobody catches is dropped.
+/// A rejection that nobody catches is dropped, and so is an exception in a continuation: a chain that is not handed on
+/// should end with `.Catch(&Log::Exception)`.
 template <class T = void>
 class Promise {
 public:

@@ -50,7 +50,8 @@ void InterstitialButton::ShowInterstitial() {
       .Catch([this](const std::exception_ptr& error) {
         Log::Warning("ShowInterstitial " + _location + " exception :: " + MessageOf(error));
       })
-      .Then([this] { Finish(); });
+      .Then([this] { Finish(); })
+      .Catch(&Log::Exception);
 }
 
 void InterstitialButton::Finish() {

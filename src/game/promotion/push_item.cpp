@@ -127,16 +127,16 @@ void PushItem::Load() {
 }
 
 void PushItem::LoadCachedPicture(const PushCacheFile& file) {
-  Http::GetLocalFile("file:///" + file.Path()).While(this).Then([this, file, turn = _turn](const HttpReply& reply) {
+  const auto show = [this, file, turn = _turn](const HttpReply& reply) {
     if (turn != _turn || ShowPicture(reply.body)) return;
     file.Remove();
     Download(file);
-  });
+  };
+  Http::GetLocalFile("file:///" + file.Path()).While(this).Then(show).Catch(&Log::Exception);
 }
 
 void PushItem::Download(const PushCacheFile& file) {
-  const HttpRequest request{.address = _xyxItem.icon, .timeoutSeconds = DownloadTimeoutSeconds};
-  Http::Send(request).While(this).Then([this, file, turn = _turn](const HttpReply& reply) {
+  const auto complete = [this, file, turn = _turn](const HttpReply& reply) {
     if (reply.Failed()) {
       Log::Info("www error  =>   " + reply.error);
     } else if (turn == _turn) {
@@ -144,7 +144,9 @@ void PushItem::Download(const PushCacheFile& file) {
     } else {
       file.Write(reply.body);
     }
-  });
+  };
+  const HttpRequest request{.address = _xyxItem.icon, .timeoutSeconds = DownloadTimeoutSeconds};
+  Http::Send(request).While(this).Then(complete).Catch(&Log::Exception);
 }
 
 void PushItem::OnDownloaded(const HttpReply& reply, const PushCacheFile& file) {
@@ -157,7 +159,7 @@ void PushItem::OnDownloaded(const HttpReply& reply, const PushCacheFile& file) {
 }
 
 bool PushItem::ShowPicture(std::string_view bytes) {
-  auto picture = Picture::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  auto picture = Picture::Decode(bytes);
   if (!picture) {
     Log::Warning("This is no picture: " + _xyxItem.icon);
     return false;
