@@ -131,19 +131,19 @@ TEST_F(OffersTest, AnOwedSocialRewardIsPaidOnceHoweverEarlyFocusReturns) {
 }
 
 TEST_F(OffersTest, TheExampleSceneRepeatsOneRewardAndProposesTheOtherAgainAfterAPause) {
-  Scenes::LoadAsync("rewarded_button_example", LoadMode::Single);
+  Scenes::LoadAsync("developer/rewarded_example", LoadMode::Single);
   run.Wait(0.2);
   for (const char* button : {"WatchForGold", "WatchForGold", "WatchOnce"}) {
     The<Button>(button).onClick();
     run.Wait(0.1);
   }
-  EXPECT_EQ(The<Text>("Gold").GetText(), "200");
+  EXPECT_EQ(The<Text>("GoldText").GetText(), "200");
   EXPECT_FALSE(run.Object("Proposition").IsActive());
-  ASSERT_TRUE(run.Object("Continue").IsActive());
+  ASSERT_TRUE(run.Object("ExampleContinue").IsActive());
 
-  The<Button>("Continue").onClick();
+  The<Button>("ExampleContinue").onClick();
   run.Wait(2.4);
-  EXPECT_FALSE(run.Object("Proposition").IsActive() || run.Object("Continue").IsActive());
+  EXPECT_FALSE(run.Object("Proposition").IsActive() || run.Object("ExampleContinue").IsActive());
   run.Wait(0.2);
   EXPECT_TRUE(run.Object("WatchOnce").IsActiveInScene());
 }

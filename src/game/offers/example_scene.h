@@ -8,7 +8,7 @@ namespace engine {
 class Text;
 }
 
-/// The pieces of the scene "rewarded_button_example", which shows developers how a rewarded button is wired.
+/// The pieces of the scene "developer/rewarded_example", which shows developers how a rewarded button is wired.
 namespace RewardedButtonPackage::Example {
 
 /// A reward that can be taken again and again.
