@@ -1,21 +1,14 @@
 #include "engine/animation/animation_curve.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "engine/assets/reader.h"
 
 namespace engine {
 namespace {
 
-constexpr float Pi = std::numbers::pi_v<float>;
-
 /// Draws back by a tenth of the way before it sets off.
 float Anticipate(float progress) { return progress * progress * (2.7f * progress - 1.7f); }
-
-/// A spring that swings three times and is still at the end.
-float Spring(float progress) { return 1 - std::cos(6 * Pi * progress) * std::exp(-5 * progress) * (1 - progress); }
 
 /// A fall and two rebounds, each half as long as the flight before it.
 float Rebound(float progress) {
@@ -37,7 +30,6 @@ float Eased(Ease ease, float progress) {
     case Ease::InOut: return progress * progress * (3 - 2 * progress);
     case Ease::BackIn: return Anticipate(progress);
     case Ease::BackOut: return 1 - Anticipate(1 - progress);
-    case Ease::Elastic: return Spring(progress);
     case Ease::Bounce: return Rebound(progress);
     case Ease::Step: return progress < 1 ? 0 : 1;
   }

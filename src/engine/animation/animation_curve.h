@@ -12,9 +12,9 @@ namespace engine {
 class Data;
 
 /// The way in which a curve travels from one key to the next.
-enum class Ease : std::uint8_t { Linear, In, Out, InOut, BackIn, BackOut, Elastic, Bounce, Step };
-constexpr std::array<std::string_view, 9> EnumNames(Ease) {
-  return {"linear", "in", "out", "inOut", "backIn", "backOut", "elastic", "bounce", "step"};
+enum class Ease : std::uint8_t { Linear, In, Out, InOut, BackIn, BackOut, Bounce, Step };
+constexpr std::array<std::string_view, 8> EnumNames(Ease) {
+  return {"linear", "in", "out", "inOut", "backIn", "backOut", "bounce", "step"};
 }
 
 /// The share of the way that is covered after `progress` of the time, from 0 to 1. Some eases overshoot.

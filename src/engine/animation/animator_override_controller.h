@@ -26,7 +26,6 @@ public:
 
   /// One pair for each clip of the base controller, in the order of its states.
   const Overrides& GetOverrides() const { return _overrides; }
-  int OverridesCount() const { return static_cast<int>(_overrides.size()); }
 
   /// Takes over the pairs whose first clip is one of the base controller's. Animators that play this controller go on
   /// where they are, with the new clips; one that a clip does not fit logs that and keeps the clips that it had.

@@ -30,8 +30,7 @@ void Input::Push(PointerEvent event) {
   const bool isFirst = input.firstFinger.value_or(event.finger) == event.finger;
   if (!isFirst && !input.multiTouch) return;
 
-  const bool lifts = event.kind == PointerEvent::Kind::Release || event.kind == PointerEvent::Kind::Cancel;
-  if (isFirst && lifts) input.firstFinger.reset();
+  if (isFirst && event.kind == PointerEvent::Kind::Release) input.firstFinger.reset();
   if (isFirst) input.pointerPosition = event.position;
   input.nextFrame.pointer.push_back(event);
 }

@@ -9,7 +9,7 @@ namespace engine {
 
 /// What a finger or the mouse did, at a position in pixels from the screen's bottom left corner.
 struct PointerEvent {
-  enum class Kind { Press, Move, Release, Cancel };
+  enum class Kind { Press, Move, Release };
 
   Kind kind = Kind::Move;
   Vec2 position{};

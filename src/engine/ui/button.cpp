@@ -28,7 +28,7 @@ void Button::HandDown(Inherited& inherited) {
   inherited.squashScale *= scale;
 }
 
-void Button::OnPress(Vec2 /*point*/) { _held = true; }
+void Button::OnPress() { _held = true; }
 
 void Button::OnRelease() {
   _held = false;

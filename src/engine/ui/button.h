@@ -15,7 +15,7 @@ public:
   Event<> onClick;
 
   void HandDown(Inherited& inherited) override;
-  void OnPress(Vec2 point) override;
+  void OnPress() override;
   void OnRelease() override;
   void OnTap() override { onClick(); }
 

@@ -15,7 +15,6 @@ public:
 
   static void Describe(TypeBuilder<Canvas>& type);
 
-  int SortOrder() const { return _sortOrder; }
   void SetSortOrder(int order) { _sortOrder = order; }
 
   /// The outermost canvas at or above this one.

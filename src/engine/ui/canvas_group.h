@@ -19,7 +19,6 @@ public:
   void SetInteractable(bool interactable) { _interactable = interactable; }
 
   /// When false, taps pass through to whatever lies behind.
-  bool BlocksRaycasts() const { return _blocksRaycasts; }
   void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
 
   void HandDown(Inherited& inherited) override;

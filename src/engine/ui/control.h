@@ -5,7 +5,7 @@
 namespace engine {
 
 /// A widget that answers the pointer. It gets the presses on its own rectangle and on every raycast target below it,
-/// unless a control further down takes them. Points are pixels of the screen.
+/// unless a control further down takes them.
 class Control : public Widget {
 public:
   static void Describe(TypeBuilder<Control>& type);
@@ -17,9 +17,7 @@ public:
   void HandDown(Inherited& inherited) override { inherited.control = this; }
   bool IsRaycastTarget() const override { return true; }
 
-  virtual void OnPress(Vec2 /*point*/) {}
-  /// For each move, once the pointer has gone further from the press than the drag threshold.
-  virtual void OnDrag(Vec2 /*point*/) {}
+  virtual void OnPress() {}
   /// Ends every press, however it ends.
   virtual void OnRelease() {}
   /// After OnRelease, when the pointer went up where it would have pressed this control.

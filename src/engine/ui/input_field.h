@@ -15,7 +15,7 @@ class InputField final : public Control {
 public:
   static void Describe(TypeBuilder<InputField>& type);
 
-  /// The field that has the keyboard, if any. The host asks for typed text while there is one.
+  /// The field that has the keyboard, if any.
   static InputField* Focused();
 
   const std::string& GetText() const { return _text; }

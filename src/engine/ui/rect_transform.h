@@ -62,9 +62,7 @@ public:
   Vec2 ToScreen(Vec2 localPoint) const;
   bool ContainsScreenPoint(Vec2 screenPoint) const;
 
-  /// The rectangle of the parent object, if that has one.
-  RectTransform* ParentRect() const { return _parent.Get(); }
-  /// Those of the direct children, in their order.
+  /// The rectangles of the direct children, in their order.
   const std::vector<Ref<RectTransform>>& ChildRects() const;
   const std::vector<Ref<Widget>>& Widgets() const { return _widgets; }
 

@@ -1,42 +1,27 @@
 #pragma once
 
-#include "engine/ui/control.h"
+#include "engine/ui/widget.h"
 
 namespace engine {
 
 class Image;
 
-/// A number within a range, shown by a filled image and a handle that the player drags from left to right.
-class Slider final : public Control {
+/// Shows a number from 0 to a maximum by filling an image. The player cannot move it.
+class Slider final : public Widget {
 public:
   static void Describe(TypeBuilder<Slider>& type);
 
   float Value() const { return _value; }
-  /// Clamped to the range. Raises onValueChanged when that changes it.
+  /// Clamped to the range.
   void SetValue(float value);
-
-  float MinValue() const { return _minValue; }
-  void SetMinValue(float value);
-  float MaxValue() const { return _maxValue; }
   void SetMaxValue(float value);
 
-  Event<float> onValueChanged;
-
-  void OnPress(Vec2 point) override { OnDrag(point); }
-  void OnDrag(Vec2 point) override;
-
-protected:
-  void OnCreate() override;
-
 private:
-  void Show() const;
+  void OnEnable() override { SetValue(_value); }
 
-  float _minValue = 0;
-  float _maxValue = 1;
   float _value = 0;
+  float _maxValue = 1;
   Ref<Image> _fill;
-  Ref<RectTransform> _handle;
-  bool _rangeIsKnown = false;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ void RegisterInterfaceTypes(TypeRegistry& types) {
   types.Add<Canvas, Widget>("Engine.UI.Canvas");
   types.Add<CanvasGroup, Widget>("Engine.UI.CanvasGroup");
   types.Add<GridLayout, Widget>("Engine.UI.GridLayout");
+  types.Add<Slider, Widget>("Engine.UI.Slider");
   types.Add<WorldAnchor, Widget>("Engine.UI.WorldAnchor");
 
   types.Add<Graphic, Widget>("Engine.UI.Graphic");
@@ -32,7 +33,6 @@ void RegisterInterfaceTypes(TypeRegistry& types) {
 
   types.Add<Control, Widget>("Engine.UI.Control");
   types.Add<Button, Control>("Engine.UI.Button");
-  types.Add<Slider, Control>("Engine.UI.Slider");
   types.Add<InputField, Control>("Engine.UI.InputField");
 
   types.Add<TextMesh>("Engine.UI.TextMesh");

@@ -192,7 +192,7 @@ TEST_F(AnimatorTest, OverridesSwapClipsFromDataAndWhilePlaying) {
   EXPECT_NEAR(puppet->level, 50, 1e-2);
 
   auto& controller = dynamic_cast<AnimatorOverrideController&>(*animator->Controller());
-  ASSERT_EQ(controller.OverridesCount(), 3);
+  ASSERT_EQ(controller.GetOverrides().size(), 3u);
   controller.ApplyOverrides({{controller.GetOverrides()[1].first, nullptr}});
   run.Wait(0.6);
   EXPECT_TRUE(IsIn("Open"));

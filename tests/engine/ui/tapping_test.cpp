@@ -90,14 +90,11 @@ TEST_F(Tapping, GoesToTheNearestButtonAboveTheImageThatWasHit) {
   EXPECT_FALSE(EventSystem::TapPointOf("Buy")) << "the badge within it does not stand in for it";
 }
 
-TEST_F(Tapping, IsNoTapWhenThePressLeavesIsCancelledOrLosesItsButton) {
+TEST_F(Tapping, IsNoTapWhenThePressLeavesOrLosesItsButton) {
   Load(Play);
   Point(Kind::Press, Middle);
   Point(Kind::Release, {10, 10});
   Point(Kind::Press, {10, 10});
-  Point(Kind::Release, Middle);
-  Point(Kind::Press, Middle);
-  Point(Kind::Cancel, Middle);
   Point(Kind::Release, Middle);
   EXPECT_THAT(TakeTaps(), IsEmpty());
 
@@ -132,6 +129,18 @@ TEST_F(Tapping, ReachesTheNearestVolumeUnlessTheInterfaceStopsIt) {
   EXPECT_THAT(TakeTaps(), ElementsAre("Near", "Far"));
 }
 
+TEST_F(Tapping, ADragBeyondTheThresholdIsNoTapOnAVolume) {
+  run.LoadScene(R"([{"components": {"Camera": {}, "EventSystem": {"dragThreshold": 30}}},
+    {"name": "Ant", "position": [0, 0, 10], "components": {"TapVolume": {"size": 5}}}])");
+  int taps = 0;
+  run.Object("Ant").Require<TapVolume>().onTap.Add([&] { ++taps; });
+  for (const float distance : {25, 35}) {
+    Point(Kind::Press, Middle);
+    Point(Kind::Release, Middle + Vec2(distance, 0));
+    EXPECT_EQ(taps, 1);
+  }
+}
+
 TEST_F(Tapping, FindsAnAnchoredButtonOverItsTarget) {
   run.LoadScene(R"([{"name": "Eye", "components": {"Camera": {}}}, {"name": "Ant", "position": [1, 0, 10]},
     {"components": {"Canvas": {}}, "children": [{"name": "Bubble", "components": {
@@ -143,17 +152,15 @@ TEST_F(Tapping, FindsAnAnchoredButtonOverItsTarget) {
   EXPECT_FALSE(EventSystem::TapPointOf("Bubble"));
 }
 
-TEST_F(Tapping, SliderFollowsADragBeyondTheThresholdWithinItsRange) {
-  Load(R"({"name": "Volume", "components": {"RectTransform": {"size": [400, 40]}, "Image": {},
-    "Slider": {"value": 3, "maxValue": 10, "fill": "."}, "EventSystem": {"dragThreshold": 30}}})");
-  Slider& slider = run.Object("Volume").Require<Slider>();
+TEST_F(Tapping, ASliderFillsItsImageWithinItsRange) {
+  Load(R"({"name": "Progress", "components": {"Image": {}, "Slider": {"fill": "."}}})");
+  Slider& slider = run.Object("Progress").Require<Slider>();
+  EXPECT_EQ(slider.Require<Image>().FillAmount(), 0);
+  slider.SetMaxValue(10);
+  slider.SetValue(3);
   EXPECT_FLOAT_EQ(slider.Require<Image>().FillAmount(), 0.3f);
-  std::vector<float> values;
-  slider.onValueChanged.Add([&](float value) { values.push_back(value); });
-
-  Point(Kind::Press, Middle);
-  for (const float distance : {25, 50, 200, 250}) Point(Kind::Move, Middle + Vec2(distance, 0));
-  EXPECT_THAT(values, ElementsAre(5, 7.5f, 10));
+  slider.SetMaxValue(2);
+  EXPECT_EQ(slider.Value(), 2);
 }
 
 TEST_F(Tapping, InputFieldEditsWholeCharactersWhileItHasTheKeyboard) {

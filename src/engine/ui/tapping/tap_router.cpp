@@ -14,7 +14,6 @@ void TapRouter::Deliver() {
         case PointerEvent::Kind::Press: Begin(event.finger, event.position); break;
         case PointerEvent::Kind::Move: Move(event.finger, event.position); break;
         case PointerEvent::Kind::Release: Finish(event.finger, event.position); break;
-        case PointerEvent::Kind::Cancel: End(event.finger); break;
       }
     });
   }
@@ -25,7 +24,7 @@ void TapRouter::Begin(int finger, Vec2 point) {
   Component* receiver = HitTest().ReceiverAt(point);
   if (InputField* field = InputField::Focused(); field && field != receiver) field->Blur();
   _presses[finger] = {point, receiver};
-  if (auto* control = dynamic_cast<Control*>(receiver)) control->OnPress(point);
+  if (auto* control = dynamic_cast<Control*>(receiver)) control->OnPress();
 }
 
 void TapRouter::Move(int finger, Vec2 point) {
@@ -33,8 +32,6 @@ void TapRouter::Move(int finger, Vec2 point) {
   if (found == _presses.end()) return;
   Press& press = found->second;
   press.isDrag |= glm::distance(point, press.start) > static_cast<float>(dragThreshold);
-  auto* control = dynamic_cast<Control*>(press.receiver.Get());
-  if (press.isDrag && control && control->IsLive() && control->IsInteractable()) control->OnDrag(point);
 }
 
 void TapRouter::Finish(int finger, Vec2 point) {
