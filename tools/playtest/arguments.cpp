@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <cmath>
 #include <utility>
 
+#include "engine/core/parse_number.h"
 #include "engine/core/trimmed.h"
 
 namespace playtest {
@@ -16,12 +16,11 @@ constexpr int LargestSide = 8192;
 
 template <class T>
 T Parse(std::string_view word) {
-  T value{};
-  const auto [end, error] = std::from_chars(word.begin(), word.end(), value);
-  if (error != std::errc() || end != word.end() || !std::isfinite(value)) {
+  const auto value = engine::ParseNumber<T>(word);
+  if (!value || !std::isfinite(*value)) {
     throw Failure(fmt::format("\"{}\" is not a {}", word, std::is_integral_v<T> ? "whole number" : "number"));
   }
-  return value;
+  return *value;
 }
 
 }  // namespace

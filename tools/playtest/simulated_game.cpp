@@ -19,9 +19,9 @@ using namespace engine;
 
 namespace playtest {
 
-SimulatedGame::SimulatedGame(std::string dataFolder, std::vector<std::string> assetRoots)
+SimulatedGame::SimulatedGame(const std::string& dataFolder, std::vector<std::string> assetRoots)
     : _scratch(dataFolder.empty() ? std::make_unique<host::ScratchFolder>() : nullptr),
-      _dataFolder(_scratch ? _scratch->Path() : std::move(dataFolder)),
+      _dataFolder(_scratch ? _scratch->Path() : dataFolder),
       _assetRoots(std::move(assetRoots)) {}
 
 std::unique_ptr<Runtime> SimulatedGame::MakeRuntime() {

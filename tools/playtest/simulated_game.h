@@ -18,7 +18,7 @@ public:
   static constexpr double FrameSeconds = 1.0 / 60;
 
   /// Without a data folder it makes an empty one, and removes that at the end. `assetRoots` hide the game's own.
-  SimulatedGame(std::string dataFolder, std::vector<std::string> assetRoots);
+  SimulatedGame(const std::string& dataFolder, std::vector<std::string> assetRoots);
 
   host::SimulatedDevice& Device() { return *_device; }
   const std::string& DataFolder() const { return _dataFolder; }

@@ -44,7 +44,7 @@ Promise<bool> AdTypeMechanism::LoadAd() {
   AdsEvents::StartLoadAd(_selfType);
   _loadingBackOff.Reset();
   _isInBackoff = false;
-  const Promise<bool> load = _loadingAd.emplace();
+  Promise<bool> load = _loadingAd.emplace();
   // The provider is asked last, because it may answer inside the call.
   _startLoadTime = GameTimer::GetTime();
   _timeoutSequence.AfterRealTime(TIMEOUT_TIME, [this] { AdsEvents::TimeoutLoadAd(_selfType); });

@@ -46,7 +46,7 @@ ReplyPromise Send(const std::string& route, const Context& context, const JSONOb
   VeltoLog::Log(LogSource::Web, fmt::format("[POST][-->][{:.0f}][{}]", DataCache::GetTimeStamp(), url),
                 Secrets::PrintWithout(parameters));
 
-  const ReplyPromise reply;
+  ReplyPromise reply;
   WebRequest::PostRequest(url, parameters, std::stoi(Lookup(context, "RequestTimeout").value()), file)
       .Then([=](const JSONNode& answer) { RequestHandler::ResolvePromise(url, answer, reply, isAdmin); })
       .Catch([=](const std::exception_ptr& error) {

@@ -40,7 +40,7 @@ Promise<LoginResponse> SDK::Init(bool autoCreateAccount, bool /*isAdmin*/, bool 
   if (hasStarted) return *start.initPromise;
 
   // Stored before anything runs, because the flush's own requests come through here.
-  const Promise<LoginResponse> shared;
+  Promise<LoginResponse> shared;
   start = {shared, false};
   shared.Catch([](const std::exception_ptr& error) {
     VeltoLog::Log(MessageOf(error));

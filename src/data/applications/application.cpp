@@ -1,8 +1,9 @@
 #include "data/applications/application.h"
 
-#include <charconv>
-#include <ranges>
+#include <algorithm>
 
+#include "engine/core/parse_number.h"
+#include "engine/core/words.h"
 #include "engine/platform/host.h"
 #include "framework/collections/dictionnary_extensions.h"
 
@@ -10,12 +11,9 @@ namespace Tovrin {
 namespace {
 
 int ReadVersionPart(std::string_view part) {
-  int number = 0;
-  const auto [end, problem] = std::from_chars(part.begin(), part.end(), number);
-  if (problem != std::errc() || end != part.end()) {
-    throw std::invalid_argument("\"" + std::string(part) + "\" is not a version's number");
-  }
-  return number;
+  const auto number = engine::ParseNumber<int>(part);
+  if (!number) throw std::invalid_argument("\"" + std::string(part) + "\" is not a version's number");
+  return *number;
 }
 
 }  // namespace
@@ -66,9 +64,7 @@ JSONObject Application::ToJSON() const {
 int Application::GetAndroidVersionCode() const {
   if (std::ranges::count(VersionNumber, '.') != 2) return 0;
   int64_t code = 0;
-  for (const auto part : std::views::split(VersionNumber, '.')) {
-    code = (code + ReadVersionPart({part.begin(), part.end()})) * 100;
-  }
+  for (const std::string_view part : engine::Split(VersionNumber, '.')) code = (code + ReadVersionPart(part)) * 100;
   code += BuildNumber;
   if (!std::in_range<int>(code)) throw std::out_of_range("The version " + VersionNumber + " is too high for a code");
   return static_cast<int>(code);

@@ -28,7 +28,7 @@ Record ApplicationController::GetOne(std::string_view slug) {
 }
 
 Record ApplicationController::SelectApplication(std::string_view slug) {
-  const Record application = GetOne(slug);
+  Record application = GetOne(slug);
   if (!application) return nullptr;
   State<Current>().application = application;
   CacheApp(*application, true, true);
@@ -53,7 +53,7 @@ void ApplicationController::CacheApp(const JSONObject& json, bool selected, bool
 
 Promise<Record> ApplicationController::UpdateApplication(const JSONObject& data, Attachment file) {
   return Promised([&] {
-    const Record application = GetSelectedApplication();
+    Record application = GetSelectedApplication();
     if (!application) throw std::runtime_error("No application is selected.");
     State<Current>().application = application;
     application->Init(data);

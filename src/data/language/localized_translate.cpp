@@ -1,5 +1,7 @@
 #include "data/language/localized_translate.h"
 
+#include <fmt/core.h>
+
 #include "data/api/api_response.h"
 #include "data/language/language_converter.h"
 #include "data/web/web_request.h"
@@ -24,7 +26,7 @@ JSONObject WordTranslation::ToJSON() const { throw std::logic_error("The method 
 
 std::string WordTranslation::ToString() const {
   std::string all;
-  for (const auto& [code, text] : translations) all += "{" + code + ", " + text + "} ";
+  for (const auto& [code, text] : translations) all += fmt::format("{{{}, {}}} ", code, text);
   return all;
 }
 
@@ -83,7 +85,7 @@ void LocalizedTranslate::FillDictionary(const JSONObject& js, const std::string&
     if (members[0].IsObject()) {
       FillDictionary(members, key);
     } else {
-      _translates.Add(upperKey.empty() ? key : upperKey + "_" + key, WordTranslation(members));
+      _translates.Add(upperKey.empty() ? key : fmt::format("{}_{}", upperKey, key), WordTranslation(members));
     }
   }
 }

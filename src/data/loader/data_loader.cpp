@@ -29,7 +29,7 @@ ReplyPromise Send(DataRequest request) {
 
   // The caller may change its object while the flush or the post takes its time.
   if (!request.parameters.IsNullLike()) request.parameters = RequestHandler::CopyOf(request.parameters);
-  const ReplyPromise reply = Pool().Flush(false).Then([request](bool) { return Post(request); });
+  ReplyPromise reply = Pool().Flush(false).Then([request](bool) { return Post(request); });
   reply.Catch([request](const std::exception_ptr& error) {
     if (MessageOf(error) != HttpReply::UnresolvedHost) return;
     Pool().AddRequest({request.route, request.parameters, request.useAppSlug});

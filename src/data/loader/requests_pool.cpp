@@ -35,7 +35,7 @@ Promise<bool> RequestsPool::Flush(bool isSDKInit) {
   // A start that finds a flush under way was set off by that flush's own request, which waits for the start.
   if (_flush) return isSDKInit ? Promise<bool>::Resolved(true) : *_flush;
 
-  const Promise<bool> flush = _flush.emplace();
+  Promise<bool> flush = _flush.emplace();
   SendRest(isSDKInit);
   return flush;
 }

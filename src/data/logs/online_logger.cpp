@@ -2,7 +2,7 @@
 
 #include <fmt/chrono.h>
 
-#include <ranges>
+#include <algorithm>
 
 #include "data/cache/data_cache.h"
 #include "data/save/data_save.h"
@@ -32,8 +32,9 @@ std::string KeyOf(int64_t id) { return std::string(OnlineLogger::cachedLogsKey) 
 /// The last listed first. An identifier whose session is gone leaves the store.
 std::vector<StoredSession> CollectSessions() {
   std::vector<StoredSession> sessions;
-  const Ids ids = StoredIds();
-  for (const int64_t id : ids | std::views::reverse) {
+  Ids ids = StoredIds();
+  std::ranges::reverse(ids);
+  for (const int64_t id : ids) {
     if (JSONObject json; OnlineLogger::TryGetSavedLogsSession(id, json)) {
       sessions.push_back({id, json});
     } else {

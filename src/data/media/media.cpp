@@ -59,12 +59,12 @@ void StartNextDownload() {
   const auto [url, sprite] = TheLibrary().downloadPool.front();
   LogDownload("-->", url, "");
   WebRequest::DownloadTextFile(url)
-      .Then([url, sprite](const std::string& bytes) {
+      .Then([url = url, sprite = sprite](const std::string& bytes) {
         auto decoded = DecodeSprite({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, Vec2(0));
         LogDownload("<--", url, " SUCCESS");
         sprite.Resolve(std::move(decoded));
       })
-      .Catch([url, sprite](const std::exception_ptr& error) {
+      .Catch([url = url, sprite = sprite](const std::exception_ptr& error) {
         LogDownload("<--", url, " ERROR");
         sprite.Reject(TovrinError(ERROR_STATUS::UNKNOWN_ERROR, MessageOf(error)));
       })
@@ -141,7 +141,7 @@ void Media::RemoveImage(std::string_view url) {
 
 Media::SpritePromise Media::DownloadInPool(std::string url) {
   auto& pool = TheLibrary().downloadPool;
-  const SpritePromise sprite;
+  SpritePromise sprite;
   pool.push_back({std::move(url), sprite});
   if (pool.size() == 1) StartNextDownload();
   return sprite;

@@ -1,14 +1,15 @@
 #include "data/save/value_serializer.h"
 
 #include <fmt/format.h>
+#include <charconv>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/parse_number.h"
 #include "framework/text/read_bool.h"
 
 namespace Tovrin::ValueSerializer {
@@ -31,15 +32,6 @@ std::string SerializeReal(Real value) {
   return text;
 }
 
-/// The number that the whole of `text` spells.
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  Number number{};
-  const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return std::nullopt;
-  return number;
-}
-
 /// Takes the field after the last `separator` off the end of `text`; without one, all of `text`.
 std::string_view TakeLast(std::string_view& text, char separator) {
   const size_t at = text.rfind(separator);
@@ -55,11 +47,11 @@ std::optional<TimeSpan> ParseTimeSpan(std::string_view text) {
   std::string fraction(hasFraction ? TakeLast(text, '.') : "");
   fraction.resize(FractionDigits, '0');
 
-  const auto ticks = ParseNumber<unsigned>(fraction);
-  const auto second = ParseNumber<unsigned>(TakeLast(text, ':'));
-  const auto minute = ParseNumber<unsigned>(TakeLast(text, ':'));
-  const auto hour = ParseNumber<unsigned>(TakeLast(text, '.'));
-  const auto day = ParseNumber<unsigned>(text.empty() ? "0" : text);
+  const auto ticks = engine::ParseNumber<unsigned>(fraction);
+  const auto second = engine::ParseNumber<unsigned>(TakeLast(text, ':'));
+  const auto minute = engine::ParseNumber<unsigned>(TakeLast(text, ':'));
+  const auto hour = engine::ParseNumber<unsigned>(TakeLast(text, '.'));
+  const auto day = engine::ParseNumber<unsigned>(text.empty() ? "0" : text);
   if (!ticks || !second || !minute || !hour || !day) return std::nullopt;
   if (*second > 59 || *minute > 59 || *hour > 23 || days(*day) >= floor<days>(TimeSpan::max())) return std::nullopt;
   const TimeSpan span = days(*day) + hours(*hour) + minutes(*minute) + seconds(*second) + TimeSpan(*ticks);
@@ -75,7 +67,7 @@ template <>
 std::optional<double> Read(const Json& json) {
   if (json.is_number()) return json.get<double>();
   if (json.is_boolean()) return json.get<bool>();
-  return json.is_string() ? ParseNumber<double>(json.get<std::string>()) : std::nullopt;
+  return json.is_string() ? engine::ParseNumber<double>(json.get<std::string>()) : std::nullopt;
 }
 
 template <>
@@ -87,8 +79,8 @@ std::optional<float> Read(const Json& json) {
 
 template <>
 std::optional<int64_t> Read(const Json& json) {
-  if (json.is_string()) return ParseNumber<int64_t>(json.get<std::string>());
-  if (json.is_number_integer()) return ParseNumber<int64_t>(json.dump());
+  if (json.is_string()) return engine::ParseNumber<int64_t>(json.get<std::string>());
+  if (json.is_number_integer()) return engine::ParseNumber<int64_t>(json.dump());
   const auto number = Read<double>(json);
   if (!number || *number != std::trunc(*number) || std::abs(*number) >= 0x1p63) return std::nullopt;
   return static_cast<int64_t>(*number);

@@ -1,8 +1,8 @@
 #include "data/variants/gorble.h"
 
 #include <array>
-#include <charconv>
 
+#include "engine/core/parse_number.h"
 #include "framework/json/json_extensions.h"
 #include "framework/text/letter_case.h"
 
@@ -28,12 +28,9 @@ struct Naming {
     for (int index = 0; index < std::ssize(names); ++index) {
       if (EqualsIgnoringCase(names[index], text)) return Enum{static_cast<int>(first) + index};
     }
-    int number = 0;
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (problem != std::errc() || *end) {
-      throw std::invalid_argument("\"" + text + "\" is neither a number nor a known name");
-    }
-    return Enum{number};
+    const auto number = engine::ParseNumber<int>(text);
+    if (!number) throw std::invalid_argument("\"" + text + "\" is neither a number nor a known name");
+    return Enum{*number};
   }
 };
 

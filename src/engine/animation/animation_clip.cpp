@@ -20,7 +20,7 @@ Track::Mode TakeMode(std::string_view& name) {
 std::vector<std::string_view> TakeObjects(std::string_view& name) {
   const std::size_t colon = name.find(':');
   if (colon == std::string_view::npos) return {""};
-  const std::vector<std::string_view> objects = Words(name.substr(0, colon), ',');
+  std::vector<std::string_view> objects = Words(name.substr(0, colon), ',');
   name.remove_prefix(colon + 1);
   return objects;
 }

@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/assets/type_builder.h"
 #include "engine/core/name_hash.h"
+#include "engine/core/parse_number.h"
 #include "engine/core/words.h"
 
 namespace engine {
@@ -25,11 +25,10 @@ AnimatorParameter ReadParameter(const Data& data) {
   return {name, NameHash(name), Kind::Trigger, 0};
 }
 
-float ParseNumber(std::string_view text, const Data& place) {
-  float number = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  if (error != std::errc() || end != text.end()) place.Fail(fmt::format("\"{}\" is not a number", text));
-  return number;
+float NumberIn(std::string_view text, const Data& place) {
+  const auto number = ParseNumber<float>(text);
+  if (!number) place.Fail(fmt::format("\"{}\" is not a number", text));
+  return *number;
 }
 
 /// Reads the states of one layer, for a controller whose parameters are known.
@@ -94,10 +93,10 @@ private:
     if (term == "end") {
       transition.atEnd = true;
     } else if (words.size() == 2 && words[0] == "after") {
-      transition.after = ParseNumber(words[1], place);
+      transition.after = NumberIn(words[1], place);
     } else if (words.size() == 3 && (words[1] == ">" || words[1] == "<")) {
       transition.conditions.push_back(
-          {RequireParameter(words[0], true, place), words[1] == ">", ParseNumber(words[2], place)});
+          {RequireParameter(words[0], true, place), words[1] == ">", NumberIn(words[2], place)});
     } else if (words.size() == 1) {
       const bool negated = term.starts_with('!');
       transition.conditions.push_back({RequireParameter(term.substr(negated ? 1 : 0), false, place), !negated});

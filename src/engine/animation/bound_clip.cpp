@@ -18,14 +18,11 @@ Vec4 NearestTurn(Vec4 angles, Vec4 goal) { return angles + glm::round((goal - an
 Entity& FindTarget(const AnimationClip::Track& track, SceneObject& owner) {
   const bool isOwn = track.object.empty() || track.object == ".";
   SceneObject* object = isOwn ? &owner : &FindPathBelow(owner, track.object, track.source);
-  if (track.component.empty() || track.component == "SceneObject") return *object;
+  if (track.component.empty()) return *object;
 
   const TypeInfo* type = Types().Find(track.component);
   if (!type) track.source.Fail(fmt::format("there is no type \"{}\"", track.component));
-  for (const auto& component : object->Components()) {
-    if (component->Type().IsA(*type)) return *component;
-  }
-  track.source.Fail(fmt::format("\"{}\" has no {}", object->Name(), track.component));
+  return FindPart(*object, *type, track.source);
 }
 
 const FieldInfo& FindField(const AnimationClip::Track& track, const Entity& target) {

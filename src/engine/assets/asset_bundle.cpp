@@ -59,13 +59,13 @@ std::shared_ptr<Asset> AssetBundle::Load(const std::type_info& type, std::string
   const AssetLoader* loader = FindLoader(wanted, entry.extension);
   if (!loader) return nullptr;
   // Without its name, so that the loader looks for no file beside it among the game's own.
-  const auto asset = entry.loaded.emplace_back(loader->load(entry.extension, entry.bytes));
+  auto asset = entry.loaded.emplace_back(loader->load(entry.extension, entry.bytes));
   asset->SetName(found->first);
   return asset;
 }
 
 Promise<std::shared_ptr<Asset>> AssetBundle::LoadAsync(std::string name) {
-  const Promise<std::shared_ptr<Asset>> request;
+  Promise<std::shared_ptr<Asset>> request;
   Runtime::Current().Post([request, bundle = shared_from_this(), name = std::move(name)] {
     request.SettleBy([&] { return bundle->Load<Asset>(name); });
   });

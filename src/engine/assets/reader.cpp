@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace engine {
@@ -47,14 +46,9 @@ void ReadAxes(const Data& data, std::span<float> axes) {
 
 Color ReadColor(const Data& data) {
   if (data.IsList()) return Color::FromVec4(data.As<Vec4>());
-
-  const std::string text = data.Text().size() == 7 ? data.Text() + "ff" : data.Text();
-  const char* end = text.data() + text.size();
-  std::uint32_t bits = 0;
-  if (text.size() != 9 || text[0] != '#' || std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
-    data.Fail(R"(expected a colour such as "#ff8800" or "#ff880080")");
-  }
-  return Color::FromVec4(Vec4(bits >> 24, bits >> 16 & 0xff, bits >> 8 & 0xff, bits & 0xff) / 255.0f);
+  const std::optional<Color> color = ParseHexColor(data.Text());
+  if (!color) data.Fail(R"(expected a colour such as "#ff8800" or "#ff880080")");
+  return *color;
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <glm/ext/quaternion_trigonometric.hpp>
 
+#include "engine/core/parse_number.h"
+
 namespace engine {
 namespace {
 
@@ -13,6 +15,15 @@ float WrapDegrees(float radians) {
 }
 
 }  // namespace
+
+std::optional<Color> ParseHexColor(std::string_view text) {
+  const bool hasAlpha = text.size() == 9;
+  if (!text.starts_with('#') || (text.size() != 7 && !hasAlpha)) return std::nullopt;
+  const auto bits = ParseNumber<std::uint32_t>(text.substr(1), 16);
+  if (!bits) return std::nullopt;
+  const std::uint32_t rgba = hasAlpha ? *bits : *bits << 8 | 0xFF;
+  return Color::FromVec4(Vec4(rgba >> 24, rgba >> 16 & 0xFF, rgba >> 8 & 0xFF, rgba & 0xFF) / 255.0f);
+}
 
 Quat FromEuler(Vec3 degrees) {
   const Vec3 angles = glm::radians(degrees);

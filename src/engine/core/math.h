@@ -8,6 +8,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -30,6 +32,9 @@ struct Color {
   static Color FromVec4(Vec4 channels) { return {channels.x, channels.y, channels.z, channels.w}; }
   bool operator==(const Color&) const = default;
 };
+
+/// Reads "#rrggbb" or "#rrggbbaa"; nothing for any other text.
+std::optional<Color> ParseHexColor(std::string_view text);
 
 /// An upright rectangle, given by its bottom left corner and its size.
 struct Rect {

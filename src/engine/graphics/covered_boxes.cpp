@@ -32,7 +32,7 @@ CoveredBoxes::Lattice::Lattice(const MeshInstance& box, const Bounds& bounds) {
   const Vec3 cubes = lengths / std::min({lengths.x, lengths.y, lengths.z});
   firstCenter = placement * Vec4(bounds.center, 1);
   for (int axis = 0; axis < 3; ++axis) {
-    counts[axis] = cubes[axis] < MostCellsAlongAnEdge ? static_cast<int>(cubes[axis] + 0.5f) : 1;
+    counts[axis] = cubes[axis] < MostCellsAlongAnEdge ? static_cast<int>(std::lround(cubes[axis])) : 1;
     steps[axis] /= counts[axis];
     firstCenter -= steps[axis] * (static_cast<float>(counts[axis] - 1) / 2);
     shape = Mix(shape, steps[axis]);

@@ -75,7 +75,8 @@ void DrawList::Finish(Frame& frame) {
     (key.faded ? frame.fadedMeshes : frame.solidMeshes).push_back({key.mesh, key.slot, instances});
   }
   // The ground has the most pixels to fill, and a renderer can do that while it works on the many small triangles.
-  std::ranges::stable_partition(frame.solidMeshes, &Mesh::ReceivesShadows, &MeshBatch::mesh);
+  std::stable_partition(frame.solidMeshes.begin(), frame.solidMeshes.end(),
+                        [](const MeshBatch& batch) { return batch.mesh->ReceivesShadows(); });
   for (const auto& [key, vertices] : _quads.all) {
     if (vertices.empty()) continue;
     (key.space == Space::World ? frame.worldTriangles : frame.overlay)

@@ -47,7 +47,7 @@ HttpReply ReadLocalFile(std::string_view address) {
 Promise<HttpReply> Http::Send(HttpRequest request) { return State<Requests>().Start(std::move(request)); }
 
 Promise<HttpReply> Http::GetLocalFile(std::string_view address) {
-  const Promise<HttpReply> reply;
+  Promise<HttpReply> reply;
   Runtime::Current().Post([reply, address = std::string(address)] { reply.Resolve(ReadLocalFile(address)); });
   return reply;
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/assets/type_registry.h"
 #include "engine/scene/scenes.h"
 
 namespace engine {
@@ -66,6 +67,22 @@ SceneObject& FindNearest(SceneObject& owner, const ObjectFilter& filter, std::st
   }
   if (SceneObject* found = search.Descend(owner.ContainingScene().Roots(), searched)) return *found;
   place.Fail(fmt::format("there is no {}", what));
+}
+
+Component* FindComponent(const SceneObject& object, const TypeInfo& type) {
+  for (const auto& component : object.Components()) {
+    const Component& candidate = *component;
+    const TypeInfo* actual = Types().Find(typeid(candidate));
+    if (actual && actual->IsA(type)) return component.get();
+  }
+  return nullptr;
+}
+
+Entity& FindPart(SceneObject& object, const TypeInfo& type, const Data& place) {
+  if (type.id == typeid(SceneObject)) return object;
+  Component* component = FindComponent(object, type);
+  if (!component) place.Fail(fmt::format("\"{}\" has no {}", object.Name(), type.name));
+  return *component;
 }
 
 }  // namespace engine

@@ -22,4 +22,9 @@ SceneObject& FindPathBelow(SceneObject& top, std::string_view path, const Data& 
 /// The object nearest to `owner` that passes the filter; `what` describes it for the error.
 SceneObject& FindNearest(SceneObject& owner, const ObjectFilter& filter, std::string_view what, const Data& place);
 
+/// The object's first component of that type, if it has one.
+Component* FindComponent(const SceneObject& object, const TypeInfo& type);
+/// The object itself for the type SceneObject, and otherwise its component of that type.
+Entity& FindPart(SceneObject& object, const TypeInfo& type, const Data& place);
+
 }  // namespace engine

@@ -15,22 +15,6 @@ SceneObject& OwnerOf(const Data& data) {
   return *data.Context()->owner;
 }
 
-Component* ComponentOf(const SceneObject& object, const TypeInfo& type) {
-  for (const auto& component : object.Components()) {
-    const Component& candidate = *component;
-    const TypeInfo* actual = Types().Find(typeid(candidate));
-    if (actual && actual->IsA(type)) return component.get();
-  }
-  return nullptr;
-}
-
-Entity& PartOf(SceneObject& object, const TypeInfo& type, const Data& place) {
-  if (type.id == typeid(SceneObject)) return object;
-  Component* component = ComponentOf(object, type);
-  if (!component) place.Fail(fmt::format("\"{}\" has no {}", object.Name(), type.name));
-  return *component;
-}
-
 /// The parts of "Object:Type.Operation".
 struct CallName {
   explicit CallName(const Data& data) {
@@ -48,10 +32,10 @@ struct CallName {
 
   Entity& FindTarget(const Data& place) const {
     SceneObject& owner = OwnerOf(place);
-    if (!object.empty()) return PartOf(FindReferenced(owner, object, place), *type, place);
+    if (!object.empty()) return FindPart(FindReferenced(owner, object, place), *type, place);
     if (type->id == typeid(SceneObject)) return owner;
-    const auto hasIt = [this](const SceneObject& candidate) { return ComponentOf(candidate, *type) != nullptr; };
-    return PartOf(FindNearest(owner, hasIt, type->name, place), *type, place);
+    const auto hasIt = [this](const SceneObject& candidate) { return FindComponent(candidate, *type) != nullptr; };
+    return FindPart(FindNearest(owner, hasIt, type->name, place), *type, place);
   }
 
   std::string_view object;
@@ -68,7 +52,7 @@ bool Takes(const OperationInfo* operation, std::span<const std::type_index> type
 
 Entity* ResolveReference(const Data& reference, const std::type_info& type) {
   if (reference.IsNull()) return nullptr;
-  return &PartOf(FindReferenced(OwnerOf(reference), reference.Text(), reference), Types().Of(type), reference);
+  return &FindPart(FindReferenced(OwnerOf(reference), reference.Text(), reference), Types().Of(type), reference);
 }
 
 BoundCall::BoundCall(const Data& data, std::span<const std::type_index> eventArguments) {

@@ -17,7 +17,7 @@ template <class Map>
 JSONObject ConvertToJSON(const Map& dictionary) {
   JSONObject json;
   for (const auto& [key, value] : dictionary) {
-    if constexpr (requires { JSONExtensions::ConvertIntoJSONArray(value); }) {
+    if constexpr (requires(decltype(value) list) { JSONExtensions::ConvertIntoJSONArray(list); }) {
       json.Add(key, JSONExtensions::ConvertIntoJSONArray(value));
     } else {
       json.Add(key, JSONNode::FromObject(value));

@@ -15,7 +15,8 @@ std::string TemplateString::replace(std::string input, const Replacements& repla
     const std::string pattern = patternBuilder ? patternBuilder(key) : "{{" + key + "}}";
     Log::Info("replacement string " + pattern);
     // Unescaped, the inner braces around a key such as "0" would be a count.
-    input = Tovrin::ReplaceMatches(input, patternBuilder ? pattern : R"(\{\{)" + key + "}}", value.value_or(""));
+    const std::string expression = patternBuilder ? pattern : R"(\{\{)" + pattern.substr(2);
+    input = Tovrin::ReplaceMatches(input, expression, value.value_or(""));
   }
   return input;
 }

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <climits>
-#include <ranges>
 
 #include "engine/core/log.h"
+#include "engine/core/parse_number.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/core/words.h"
 #include "framework/threading/main_thread_executor.h"
 
 namespace Tovrin::Tools::Extensions::ValueExtension {
@@ -77,10 +77,10 @@ Vec2 Random(Vec2 /*vector*/, float rangeX, float rangeY) {
 
 std::vector<std::uint8_t> ToByteArray(std::string_view text) {
   std::vector<std::uint8_t> bytes;
-  for (const auto part : std::views::split(text, '-')) {
-    const auto [end, error] = std::from_chars(part.begin(), part.end(), bytes.emplace_back(), 16);
-    if (error == std::errc() && end == part.end()) continue;
-    throw std::invalid_argument(fmt::format("\"{}\" is not a sequence of hexadecimal bytes", text));
+  for (const std::string_view part : engine::Split(text, '-')) {
+    const auto byte = engine::ParseNumber<std::uint8_t>(part, 16);
+    if (!byte) throw std::invalid_argument(fmt::format("\"{}\" is not a sequence of hexadecimal bytes", text));
+    bytes.push_back(*byte);
   }
   return bytes;
 }

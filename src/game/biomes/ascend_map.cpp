@@ -35,7 +35,7 @@ constexpr double HalfTransition = 0.3;
 void AscendMap::Describe(TypeBuilder<AscendMap>& type) {
   type.Field("_ascendManager", &AscendMap::_ascendManager)
       .Field("_blocRaycastPanel", &AscendMap::_blocRaycastPanel)
-      .Field("_AscendTransitionAnimator", &AscendMap::_AscendTransitionAnimator)
+      .Field("_AscendTransitionAnimator", &AscendMap::_ascendTransitionAnimator)
       .Field("_worldMapButton", &AscendMap::_worldMapButton)
       .Field("_biomeButton", &AscendMap::_biomeButton)
       .Field("_biomeButtonContainer", &AscendMap::_biomeButtonContainer)
@@ -133,7 +133,7 @@ Routine AscendMap::SwitchTo(int id) {
 
 void AscendMap::ShowTransition(bool shown) {
   _blocRaycastPanel->SetActive(shown);
-  _AscendTransitionAnimator->SetBool(Displayed, shown);
+  _ascendTransitionAnimator->SetBool(Displayed, shown);
 }
 
 void AscendMap::Unlock(int ascendId) { _biomeButtons.at(ascendId)->ReplayUnlock(); }

@@ -52,7 +52,7 @@ private:
   engine::Ref<Ascend::AscendManager> _ascendManager;
   /// Takes every tap during a switch.
   engine::Ref<engine::SceneObject> _blocRaycastPanel;
-  engine::Ref<engine::Animator> _AscendTransitionAnimator;
+  engine::Ref<engine::Animator> _ascendTransitionAnimator;
   engine::Ref<WorldMapButton> _worldMapButton;
   std::shared_ptr<engine::Template> _biomeButton;
   engine::Ref<engine::SceneObject> _biomeButtonContainer;

@@ -41,6 +41,7 @@ std::vector<SceneObject*> PiecesOf(const SceneObject& food, Vec3 point) {
   std::ranges::stable_sort(byDistance, {}, [](auto entry) { return entry.first; });
 
   std::vector<SceneObject*> pieces;
+  pieces.reserve(byDistance.size());
   for (const auto& [distance, piece] : byDistance) pieces.push_back(piece);
   return pieces;
 }

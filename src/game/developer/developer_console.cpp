@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/assets/type_registry.h"
+#include "engine/core/parse_number.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -27,10 +27,7 @@ std::string TextOfValue(const std::any& value) {
 
 template <class Number>
 std::any Parse(const FieldInfo& field, const std::string& text, std::string_view expected) {
-  Number number{};
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  if (error == std::errc() && stop == end && std::isfinite(number)) return number;
+  if (const auto number = ParseNumber<Number>(text); number && std::isfinite(*number)) return *number;
   throw std::invalid_argument(fmt::format("{} must be {}", field.name, expected));
 }
 

@@ -40,7 +40,7 @@ struct ArgumentWriter {
   std::string operator()(std::string_view text) const { return fmt::format("\"{}\"", text); }
   std::string operator()(const Activity::HashMap& map) const {
     std::vector<std::string> entries;
-    for (const auto& [key, value] : map) entries.push_back(key + "=" + value);
+    for (const auto& [key, value] : map) entries.push_back(fmt::format("{}={}", key, value));
     return fmt::format("{{{}}}", fmt::join(entries, ", "));
   }
 };

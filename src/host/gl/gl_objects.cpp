@@ -43,7 +43,7 @@ GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSou
 void SetAttribute(GLuint index, GLint count, GLenum type, std::size_t stride, std::size_t offset, GLuint divisor) {
   glEnableVertexAttribArray(index);
   glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride),
-                        reinterpret_cast<const void*>(offset));
+                        BufferOffset(offset));
   glVertexAttribDivisor(index, divisor);
 }
 

@@ -90,4 +90,9 @@ void Upload(GLenum target, GLuint buffer, const auto& records, GLenum usage) {
 /// Sets how the bound texture is read.
 void SetSampling(GLint minification, GLint wrap);
 
+/// OpenGL takes a place in the bound buffer in the shape of a pointer.
+inline const void* BufferOffset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 }  // namespace host

@@ -155,8 +155,7 @@ void MeshPass::DrawInPortions(const MeshCopy& copy, Mesh::Slot slot, std::span<c
     const std::size_t count = std::min(instances.size(), (_portion - _unflushed) / trianglesEach + 1);
     Upload(GL_ARRAY_BUFFER, copy.instances, instances.first(count), GL_STREAM_DRAW);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(slot.indexCount), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(slot.firstIndex * sizeof(std::uint32_t)),
-                            static_cast<GLsizei>(count));
+                            BufferOffset(slot.firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(count));
     ++_drawCalls;
     instances = instances.subspan(count);
     _unflushed += count * trianglesEach;

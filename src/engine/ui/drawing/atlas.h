@@ -20,7 +20,7 @@ public:
     std::shared_ptr<const void> source;
     std::uint64_t variant = 0;
 
-    auto operator<=>(const Key&) const = default;
+    auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): the compiler's own "< 0".
   };
 
   /// A picture, and where its bottom left corner lies from the point at which it is drawn.

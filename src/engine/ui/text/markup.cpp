@@ -1,9 +1,9 @@
 #include "engine/ui/text/markup.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
+#include "engine/core/parse_number.h"
 #include "engine/ui/text/utf8.h"
 
 namespace engine {
@@ -14,22 +14,11 @@ constexpr std::pair<std::string_view, std::string_view> ColorNames[] = {
     {"orange", "#ffa500"}, {"white", "#ffffff"}, {"black", "#000000"}, {"grey", "#808080"},
 };
 
-std::optional<std::uint32_t> ParseNumber(std::string_view digits, int base) {
-  std::uint32_t number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number, base);
-  return error == std::errc() && end == digits.data() + digits.size() ? std::optional(number) : std::nullopt;
-}
-
 std::optional<Color> ParseColor(std::string_view text) {
   for (const auto& [name, code] : ColorNames) {
     if (text == name) text = code;
   }
-  const bool hasAlpha = text.size() == 9;
-  const auto bits =
-      text.starts_with('#') && (text.size() == 7 || hasAlpha) ? ParseNumber(text.substr(1), 16) : std::nullopt;
-  if (!bits) return std::nullopt;
-  const std::uint32_t rgba = hasAlpha ? *bits : *bits << 8 | 0xFF;
-  return Color::FromVec4(Vec4(rgba >> 24, rgba >> 16 & 0xFF, rgba >> 8 & 0xFF, rgba & 0xFF) / 255.0f);
+  return ParseHexColor(text);
 }
 
 /// The look at one place in a text: for each kind of tag, the text's own value and then those of the open tags.
@@ -49,7 +38,7 @@ public:
     if (tag == "/size") return Close(_sizes);
     if (tag == "/b") return Close(_bolds);
     if (tag == "b") return Open(_bolds, std::optional(true));
-    if (name == "size") return Open(_sizes, ParseNumber(value, 10));
+    if (name == "size") return Open(_sizes, ParseNumber<std::uint32_t>(value));
     if (name != "color") return false;
     std::optional<Color> color = ParseColor(value);
     if (color) color->a *= _colors.front().a;

@@ -26,7 +26,7 @@ struct Layer {
 };
 
 Atlas::Entry FindGlyph(const Font::Glyph& wanted) {
-  const auto quarters = [](float pixels) { return static_cast<std::uint16_t>(pixels * Quarters + 0.5f); };
+  const auto quarters = [](float pixels) { return static_cast<std::uint16_t>(std::lround(pixels * Quarters)); };
   const std::uint64_t size = quarters(wanted.size), outline = quarters(wanted.outline), shift = quarters(wanted.shift);
   const Atlas::Key key{nullptr, size << 48 | outline << 32 | shift << 25 | wanted.bold << 24 | wanted.character};
   return State<Atlas>().Find(key, [&] {

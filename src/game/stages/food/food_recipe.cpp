@@ -5,6 +5,8 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <stdexcept>
 
+#include "engine/core/math.h"
+
 namespace Pellmoor {
 namespace {
 
@@ -13,12 +15,9 @@ constexpr float MaxCellsAcross = 128;
 glm::mat3 Rotation(float degrees, glm::vec3 axis) { return glm::rotate(glm::mat4(1), glm::radians(degrees), axis); }
 
 glm::vec3 ParseColor(std::string_view text) {
-  unsigned rgb = 0;
-  const char* end = text.data() + text.size();
-  if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgb, 16).ptr != end) {
-    throw std::invalid_argument("'" + std::string(text) + "' is not a colour like #ff8800");
-  }
-  return glm::vec3(rgb >> 16, rgb >> 8 & 255, rgb & 255) / 255.f;
+  const auto color = text.size() == 7 ? engine::ParseHexColor(text) : std::nullopt;
+  if (!color) throw std::invalid_argument("'" + std::string(text) + "' is not a colour like #ff8800");
+  return color->ToVec4();
 }
 
 /// Makes `times` of the shapes in all, each copy changed by `place(copy, its number from 1)`.

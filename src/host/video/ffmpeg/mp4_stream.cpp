@@ -7,6 +7,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "host/video/lazy_video_decoder.h"
@@ -106,8 +107,8 @@ private:
 
   bool ChooseSize(int maxSide) {
     const double scale = std::min(1.0, static_cast<double>(maxSide) / std::max(_current->width, _current->height));
-    _painted->width = std::max(1, static_cast<int>(_current->width * scale + 0.5));
-    _painted->height = std::max(1, static_cast<int>(_current->height * scale + 0.5));
+    _painted->width = std::max(1, static_cast<int>(std::lround(_current->width * scale)));
+    _painted->height = std::max(1, static_cast<int>(std::lround(_current->height * scale)));
     _painted->format = AV_PIX_FMT_RGBA;
     return av_frame_get_buffer(_painted.get(), 0) == 0;
   }
