@@ -1,5 +1,5 @@
 # The Debian packages that the project needs, and the function that installs the missing ones.
-# Sourced by ./play and ./test.
+# Sourced by ./play, ./test and tools/tidy.
 
 play_packages=(
   g++ cmake ninja-build pkg-config librsvg2-bin fonts-wqy-microhei ca-certificates
@@ -13,6 +13,8 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   clang clang-format libclang-rt-dev xvfb xauth xdotool sqlite3
 )
+
+tidy_packages=("${play_packages[@]}" clang-tidy)
 
 install_missing() {
   local package missing=() as_root=()
