@@ -21,9 +21,10 @@ monkey 3
 restart 3600
 monkey $seconds
 clear 600
-bot 8
 expect timeScale == 1
-expect muted == false
+until muted == false 7
+bot 8
+until tappable has MapButton 1
 clear 600
 END
 }

@@ -66,7 +66,9 @@ bool Bot::ClearStage(double seconds) {
   _game.WaitForSave();
   const double end = _game.SecondsPlayed() + seconds;
   const std::int64_t before = StagesCleared();
+  _staysPut = true;
   while (StagesCleared() == before && _game.SecondsPlayed() < end) TakeTurn();
+  _staysPut = false;
   return StagesCleared() > before;
 }
 
@@ -90,7 +92,7 @@ bool Bot::FollowGuide() {
 }
 
 bool Bot::Travel() {
-  const std::optional<int> destination = Destination();
+  const std::optional<int> destination = _staysPut ? std::nullopt : Destination();
   const bool mapIsOpen = AscendMap::Instance()->IsOpen();
   if (destination && mapIsOpen) return TapAny({"Biome" + std::to_string(*destination)});
   return (destination || mapIsOpen) && TapAny({"MapButton"});
@@ -108,7 +110,7 @@ bool Bot::TakeOffer() {
 
 bool Bot::Buy() {
   const UpgradeTrack* track = CheapestTrack();
-  if (!track || BiomeForSale()) return false;
+  if (!track || (BiomeForSale() && !_staysPut)) return false;
   return Wallet::Instance()->HaveEnough(track->CurrentPrice() * IdleAscendData::CurrentPriceMultiplier()) &&
          TapAny({std::string(track->Name()) + "Button"});
 }

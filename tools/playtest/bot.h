@@ -15,7 +15,8 @@ public:
   Bot(SimulatedGame& game, bool watchesAds) : _game(game), _watchesAds(watchesAds) {}
 
   void Play(double seconds);
-  /// Plays until it has cleared a stage, in whichever biome. False when it has not after `seconds`.
+  /// Plays until it has cleared a stage, and stays where it is: a move would hide a stage that cannot be finished.
+  /// False when it has not after `seconds`.
   bool ClearStage(double seconds);
   /// Taps at most once, and then looks on for a moment.
   void TakeTurn();
@@ -33,6 +34,7 @@ private:
 
   SimulatedGame& _game;
   bool _watchesAds;
+  bool _staysPut = false;
   int _turnsOnWinPanel = 0;
 };
 
