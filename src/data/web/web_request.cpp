@@ -41,7 +41,7 @@ Promise<JSONNode> WebRequest::PostRequest(std::string url, JSONObject parameters
   for (const auto& [key, value] : parameters) request.form.push_back({key, value.Stringified()});
 
   return Send(std::move(request)).Then([url](const HttpReply& reply) {
-    const JSONNode json = JSONNode::Parse(BodyOf(reply));
+    JSONNode json = JSONNode::Parse(BodyOf(reply));
     if (json.IsNullLike()) throw Unparsable(url);
     return json;
   });
@@ -53,7 +53,7 @@ Promise<JSONNode> WebRequest::GetRequest(std::string url) {
       VeltoLog::Log(reply.error);
       throw std::runtime_error(reply.error);
     }
-    const JSONNode json = JSONNode::Parse(reply.body);
+    JSONNode json = JSONNode::Parse(reply.body);
     if (json.IsNullLike() && !reply.Failed()) throw Unparsable(url);
     return json;
   });

@@ -16,11 +16,11 @@ namespace Tovrin::Tools::Extensions::DictionnaryExtensions {
 template <class Map>
 JSONObject ConvertToJSON(const Map& dictionary) {
   JSONObject json;
-  for (const auto& [key, value] : dictionary) {
-    if constexpr (requires(decltype(value) list) { JSONExtensions::ConvertIntoJSONArray(list); }) {
-      json.Add(key, JSONExtensions::ConvertIntoJSONArray(value));
+  for (const auto& entry : dictionary) {
+    if constexpr (requires { JSONExtensions::ConvertIntoJSONArray(entry.second); }) {
+      json.Add(entry.first, JSONExtensions::ConvertIntoJSONArray(entry.second));
     } else {
-      json.Add(key, JSONNode::FromObject(value));
+      json.Add(entry.first, JSONNode::FromObject(entry.second));
     }
   }
   return json;
