@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -59,6 +60,25 @@ TEST_F(Developer, UnlockingFewerThanSixBiomesStopsAtTheLast) {
   EXPECT_EQ(DataSave::Get<int>("AscendManager_LastAscendUnlockId"), 2);
   Relaunch();
   EXPECT_EQ(Biomes().CurrentAscendId(), 2);
+}
+
+TEST_F(Developer, AClearedSaveStaysClearedThoughTheGamePlaysOn) {
+  Relaunch();
+  Open("OpenGMPanel");
+  Tap("UnlockNextBtn");
+  ASSERT_TRUE(run.WaitUntil([] { return Flow() == "Win"; }));
+  ASSERT_TRUE(run.WaitUntil([] { return Flow() == "Play"; }, 30));
+  ASSERT_EQ(Biome(0).StageId(), 1);
+
+  Tap("ClearBtn");
+  const Pellmoor::BigInteger cleared = Money();
+  ASSERT_TRUE(run.WaitUntil([&] { return Money() != cleared; }, 30)) << "the game must play on";
+
+  Relaunch();
+  EXPECT_EQ(Money(), 320);
+  EXPECT_EQ(Biome(0).StageId(), 0);
+  EXPECT_EQ(Biome(0).StageProgression(), 0);
+  EXPECT_FALSE(engine::Preferences::HasKey("zunda_doubleAward"));
 }
 
 TEST_F(Developer, TheConsoleRunsItsCommandsWithTheValuesTyped) {
