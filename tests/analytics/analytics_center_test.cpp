@@ -1,5 +1,6 @@
 #include "analytics/analytics_center.h"
 
+#include "analytics/device_identifier_manager.h"
 #include "analytics/module.h"
 #include "analytics/providers/providers.h"
 #include "data/module.h"
@@ -175,6 +176,16 @@ TEST(HubProviders, ACallBackWaitsForEachStartThatHasAConfiguration) {
   provider.Init(std::make_shared<AdjustAnalyticsConfig>());
   provider.FlushInitCallBacks();
   EXPECT_EQ(calls, 2);
+}
+
+TEST(DeviceIdentifier, IsNeverGivenAndSetsUpTheSharedStoreOnce) {
+  TestRun run(With<>());
+  const DeviceIdentifierManager& manager = DeviceIdentifierManager::Instance();
+  DeviceIdentifierManager::Instance();
+  EXPECT_THAT(run.TakeInfos(), ElementsAre(StartsWith("Shared data won't work")));
+  EXPECT_FALSE(manager.CanUseLocalStorage());
+  EXPECT_FALSE(DeviceIdentifierManager::CanUseDeviceIdentifier());
+  EXPECT_EQ(DeviceIdentifierManager::GetDeviceIdentifier(), std::nullopt);
 }
 
 }  // namespace
