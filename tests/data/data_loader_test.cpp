@@ -76,6 +76,7 @@ TEST_F(Loader, OnlyAnAdministrativeRequestCanForceTheNetworkAndABadAnswerKeepsTh
   request.adminUse = true;
   server.On("/api/public/items", Success(R"({"items": 3})"));
   EXPECT_THAT(AwaitError(run, DataLoader::GetList<Item>(request)), HasSubstr("does not hold"));
+  EXPECT_THAT(AwaitError(run, DataLoader::GetOne<Item>(request)), HasSubstr("does not hold"));
   EXPECT_TRUE(CacheBecomes("old"));
   server.On("/api/public/items", Success(R"({"items": {"id": "one"}})"));
   EXPECT_EQ(Await(run, DataLoader::GetOne<Item>(request))->id, "one");

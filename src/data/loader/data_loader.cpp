@@ -52,7 +52,7 @@ Promise<JSONArray> DataLoader::GetJSONArray(const DataRequest& request) {
 Promise<JSONArray> DataLoader::GetInternetArray(const DataRequest& request, bool isList) {
   if (!MaySend(request)) return Promise<JSONArray>::Rejected(std::runtime_error("OFFLINE SELECTED"));
   return Send(request).Then([dataKey = request.dataKey, isList](const std::shared_ptr<APIResponse>& reply) {
-    if (!isList) return JSONArray{ObjectIn(*reply, dataKey)};
+    if (!isList) return JSONArray{Required(ObjectIn(*reply, dataKey))};
     if (dataKey.empty()) throw std::runtime_error("dataKey should be defined");
     return reply->Data[dataKey].AsArray();
   });
@@ -60,7 +60,8 @@ Promise<JSONArray> DataLoader::GetInternetArray(const DataRequest& request, bool
 
 Promise<JSONObject> DataLoader::GetInternetObject(const DataRequest& request) {
   if (!MaySend(request)) return Promise<JSONObject>::Rejected(std::runtime_error("SETUP NO INTERNET"));
-  return Send(request).Then([dataKey = request.dataKey](const auto& reply) { return ObjectIn(*reply, dataKey); });
+  return Send(request).Then(
+      [dataKey = request.dataKey](const auto& reply) { return Required(ObjectIn(*reply, dataKey)); });
 }
 
 Promise<bool> DataLoader::FlushRequestsPool(bool isSDKInit) { return Pool().Flush(isSDKInit); }

@@ -92,7 +92,8 @@ public:
     });
   }
 
-  /// The network alone. Without `isList` the array holds the one object; with it, a `dataKey` is required.
+  /// The network alone. Without `isList` the array holds the one object; with it, a `dataKey` is required. Items of
+  /// the wrong kind reject.
   static engine::Promise<JSONArray> GetInternetArray(const DataRequest& request, bool isList);
   static engine::Promise<JSONObject> GetInternetObject(const DataRequest& request);
 
