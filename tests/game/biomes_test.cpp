@@ -1,3 +1,9 @@
+#include "engine/core/time.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/ui/image.h"
+#include "game/biomes/ascend_map.h"
+#include "game/biomes/fill_progressor.h"
+#include "game/biomes/world_map_button.h"
 #include "game/economy/idle_upgrade_data.h"
 #include "game/running_game.h"
 
@@ -103,6 +109,121 @@ TEST_F(BiomeRules, UnreadableValuesAreLoggedAndCostNoBoughtBiome) {
   EXPECT_EQ(Biomes().CurrentAscendId(), 1);
   EXPECT_EQ(Biome(1).StageId(), 0);
   EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("LastAscendUnlockId"), HasSubstr("Ascend1_StageId")));
+}
+
+/// The gauge of a biome, on its own: a fill, a preview that runs ahead, and a count of its two events.
+class Gauge : public testing::Test {
+protected:
+  Gauge() {
+    gauge.BeforeFilling.Add([this] { ++before; });
+    gauge.AfterFilling.Add([this] { ++after; });
+  }
+
+  FillProgressor& Load() {
+    run.LoadScene(R"([{"name": "Gauge", "components": {"Image": {"fillAmount": 0}, "FillProgressor": {"_fill": "Gauge",
+                       "_fillPreview": "Preview"}}, "children": [{"name": "Preview", "components": {"Image": {"fillAmount": 0}}}]}])");
+    return run.Object("Gauge").Require<FillProgressor>();
+  }
+
+  float Shown() const { return gauge.ShowedFillAmount(); }
+  float Preview() const { return run.Object("Preview").Require<Image>().FillAmount(); }
+
+  TestRun run{modules::All()};
+  FillProgressor& gauge = Load();
+  int before = 0;
+  int after = 0;
+};
+
+TEST_F(Gauge, ATargetAboveOneIsFullAndNothingMovesUntilAFill) {
+  gauge.SetFillAmount(1.4f);
+  EXPECT_TRUE(gauge.IsFull());
+  run.Wait(1);
+  EXPECT_EQ(Shown(), 0);
+
+  gauge.SetFillAmount(0.5f);
+  EXPECT_FALSE(gauge.IsFull());
+  gauge.UpdateShowedFill(0);
+  run.Step();
+  EXPECT_EQ(Shown(), 0.5f);
+  EXPECT_EQ(Preview(), 0.5f);
+  EXPECT_EQ(before, 1);
+  EXPECT_EQ(after, 1);
+}
+
+TEST_F(Gauge, FillsByGameTimeWithThePreviewAhead) {
+  gauge.SetFillAmount(1);
+  gauge.UpdateShowedFill(1);
+  run.Wait(0.5);
+  EXPECT_NEAR(Shown(), 0.5f, 0.02f);
+  EXPECT_EQ(Preview(), 1);
+  EXPECT_EQ(after, 0);
+
+  Time::SetScale(0.001f);
+  run.Wait(2);
+  EXPECT_NEAR(Shown(), 0.5f, 0.02f);
+  Time::SetScale(1);
+  run.Wait(0.6);
+  EXPECT_EQ(Shown(), 1);
+  EXPECT_EQ(after, 1);
+}
+
+// An older fill must not finish by putting back a target that a newer one has replaced, as after a biome switch.
+TEST_F(Gauge, TheNewestFillHasTheLastWordThoughBothEnd) {
+  gauge.SetFillAmount(0.8f);
+  gauge.UpdateShowedFill(1);
+  run.Wait(0.3);
+  gauge.SetFillAmount(0.2f);
+  gauge.UpdateShowedFill(0);
+  run.Wait(1.5);
+  EXPECT_EQ(Shown(), 0.2f);
+  EXPECT_EQ(Preview(), 0.2f);
+  EXPECT_EQ(before, 2);
+  EXPECT_EQ(after, 2);
+}
+
+TEST_F(BiomeRules, TheLookFollowsTheBiomeOnScreen) {
+  const auto sceneries = [] {
+    std::vector<std::string> names;
+    for (const MeshRenderer* renderer : Scenes::FindAll<MeshRenderer>()) {
+      if (renderer->Owner().Name().ends_with("Scenery")) names.push_back(renderer->Owner().Name());
+    }
+    return names;
+  };
+  DataSave::Set("AscendManager_LastAscendUnlockId", 5);
+  Launch();
+  EXPECT_THAT(sceneries(), ElementsAre("SpaceScenery"));
+  EXPECT_TRUE(run.Object("ComingSoon").IsActive());
+  EXPECT_FALSE(run.Object("NextWorldIcon").IsActive());
+
+  Biomes().SetAscendId(0);
+  run.Step();
+  EXPECT_THAT(sceneries(), ElementsAre("LawnScenery"));
+  EXPECT_FALSE(run.Object("ComingSoon").IsActive());
+  EXPECT_EQ(run.Object("NextWorldIcon").Require<Image>().GetSprite(), Biome(1).Property->MapVisual);
+}
+
+TEST_F(BiomeRules, TappingTheBiomeOnScreenOnlyClosesTheMap) {
+  DataSave::Set("AscendManager_LastAscendUnlockId", 1);
+  Launch();
+  WorldMapButton& button = *Scenes::Find<WorldMapButton>();
+  button.Open();
+  AscendMap& map = *AscendMap::Instance();
+  Time::SetScale(0.5f);
+  map.OnClick(1);
+  EXPECT_EQ(Time::Scale(), 1);
+  map.OnClick(0);
+  run.Wait(0.15);
+  EXPECT_TRUE(map.IsOpen());
+  run.Wait(0.1);
+  EXPECT_FALSE(map.IsOpen());
+  run.Wait(1);
+  EXPECT_EQ(Biomes().CurrentAscendId(), 1);
+
+  button.Open();
+  map.OnClick(0);
+  run.Wait(1);
+  EXPECT_EQ(Biomes().CurrentAscendId(), 0);
+  EXPECT_FALSE(map.IsOpen());
 }
 
 }  // namespace
