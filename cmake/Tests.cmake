@@ -60,8 +60,12 @@ foreach(script IN LISTS scripts)
   endif()
 endforeach()
 
-# A kill ends the process, so this one takes several.
-add_test(NAME play/kill_after_purchase COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill_after_purchase.sh $<TARGET_FILE:playtest>)
+# A kill ends the process, so each of these takes several.
+file(GLOB kill_scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/play/kill_*.sh)
+foreach(script IN LISTS kill_scripts)
+  string(REGEX REPLACE "\\.sh$" "" name ${script})
+  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/${script} $<TARGET_FILE:playtest>)
+endforeach()
 
 # The short forms of the stress tests; docs/testing.md has the long ones.
 function(add_stress_test name)
