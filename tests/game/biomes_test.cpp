@@ -30,6 +30,10 @@ protected:
 TEST_F(BiomeRules, EachBiomeIsOfferedByTheOneBeforeAndPricedByItsUpgrades) {
   Launch();
   EXPECT_THAT(States(), ElementsAre(Unlocked, Locked, Mysterious, Mysterious, Mysterious, Mysterious));
+  run.TakeWarnings();
+  Biomes().CurrentAscendComplete();
+  EXPECT_THAT(run.TakeWarnings(), ElementsAre("Next Ascend say it is complete but CurrentAscent (lawn.0) is not"));
+  EXPECT_EQ(Biomes().LastAscendPayableId(), 0);
   Biome(0).SetStageId(static_cast<int>(Biome(0).StageNumberToComplete) - 1);
   EXPECT_EQ(Biome(1).Accessibility(), Locked);
 
