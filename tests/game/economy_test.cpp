@@ -142,6 +142,21 @@ TEST_F(Economy, AQuitDuringStartUpWritesNothingOverTheSave) {
   }
 }
 
+TEST_F(Economy, TheFirstRunsMoneyAndEachChangeAreStoredInTheirFrame) {
+  const auto stored = [this] { return std::get<std::string>(run.store->values.at("user_data_WalletMoney")); };
+  Launch();
+  EXPECT_THAT(stored(), HasSubstr(R"("value":"\"320\"")"));
+  EXPECT_EQ(run.store->values.at("zunda_firstInGame"), PreferenceValue(1));
+  Wallet::Instance()->AddMoney(5);
+  run.Step();
+  EXPECT_THAT(stored(), HasSubstr(R"("value":"\"325\"")"));
+
+  // Only the very first run is given anything.
+  run.Restart([this] { run.store->values.erase("user_data_WalletMoney"); });
+  Launch();
+  EXPECT_EQ(Money(), 0);
+}
+
 TEST_F(Economy, AnUnreadableBalanceIsLoggedAndIsZero) {
   DataSave::Set("WalletMoney", "plenty");
   Launch();
