@@ -74,6 +74,20 @@ TEST_F(Colony, AntsLeaveOneByOneAndThoseJustBoughtGoFirst) {
   EXPECT_TRUE(Nest().GetFreeAnt().HackSpawn);
 }
 
+TEST_F(Colony, TheLoopThatHandedOutTheLastPieceStillServesFoodThatComesDuringItsPause) {
+  Launch();
+  Nest().RemoveAnts(Nest().AntCount());
+  Biome(0).SetStageProgression(0);
+  Nest().SetFood(Row(1));
+  // Ants that stand outside the hole claim their first piece as they are sent.
+  Nest().AddAnts(2, false);
+  ASSERT_TRUE(run.WaitUntil([] { return Nest().BusyAntCount() == 1; }));
+  ASSERT_TRUE(Nest().PiecesToEat.IsEmpty());
+
+  Nest().SetFood(Row(3));
+  EXPECT_TRUE(run.WaitUntil([] { return Nest().BusyAntCount() == 2; }, 2 / Nest().GetFreeAnt().Speed()));
+}
+
 TEST_F(Colony, StartingToEatAtOnceDoesNotCancelTheFirstWorkers) {
   run.Runtime().Launch();
   // The nest records the speed level as it starts.

@@ -157,7 +157,9 @@ Routine AntNest::EatingRoutine() {
 
     Ant& ant = GetFreeAnt();
     ant.GoEat();
-    if (PiecesToEat.IsEmpty()) break;
+    // The loop counts as done from here, so that a new food restarts it, but it still keeps its pace: food that comes
+    // meanwhile is served after the pause.
+    if (PiecesToEat.IsEmpty()) _eatingRoutineIsDone = true;
     co_await Seconds(1 / ant.Speed());
   }
   _eatingRoutineIsDone = true;
