@@ -3,6 +3,7 @@
 #include "game/economy/time_controller.h"
 #include "game/economy/upgrade_button.h"
 #include "game/running_game.h"
+#include "support/stand_ins.h"
 
 using namespace engine;
 using namespace Pellmoor;
@@ -57,6 +58,15 @@ TEST(UpgradeTrack, EndsWithItsShortestColumn) {
 
 using Economy = RunningGame;
 
+/// The text of the first object of that name below `top`; empty when there is none.
+std::string TextBelow(const SceneObject& top, std::string_view name) {
+  for (const SceneObject* child : top.Children()) {
+    if (child->Name() == name) return child->Require<Text>().GetText();
+    if (std::string text = TextBelow(*child, name); !text.empty()) return text;
+  }
+  return {};
+}
+
 TEST_F(Economy, WalletMultipliesIncomeAndRefusesDebt) {
   Launch();
   Wallet& wallet = *Wallet::Instance();
@@ -93,6 +103,29 @@ TEST_F(Economy, AnUpgradeCostsItsPriceTimesTheBiomesMultiplier) {
   button.AdsUpgrade();
   EXPECT_EQ(Biome(2).UpgradeSpeedLevel(), 3);
   EXPECT_EQ(Money(), 7);
+}
+
+TEST_F(Economy, EachButtonShowsAndReportsTheLevelOfItsTrack) {
+  DataSave::Set("Ascend0_UpgradeWorkersLevel", 4);
+  DataSave::Set("Ascend0_UpgradeStrengthLevel", 9999);
+  Launch();
+  const auto shown = [this](std::string_view button, std::string_view part) {
+    return TextBelow(run.Object(button), part);
+  };
+  EXPECT_EQ(shown("SpeedButton", "Level"), "等级 1");
+  EXPECT_EQ(shown("WorkersButton", "Level"), "等级 5");
+  EXPECT_EQ(shown("StrengthButton", "Level"), "Lvl.MAX");
+  EXPECT_EQ(shown("StrengthButton", "Price"), "MAX");
+  const std::string top = std::to_string(IdleUpgradeData::Strength().MaxLevel());
+  const std::vector<std::pair<std::string, std::string>> levels{
+      {"stage1Speed", "0"}, {"stage1Workers", "4"}, {"stage1Strength", top}};
+  for (const auto& [eventId, label] : levels) {
+    EXPECT_EQ(Channel().StatisticsCount(eventId, label), 1) << eventId;
+  }
+
+  IdleUpgradeData::Speed().LevelUp();
+  EXPECT_EQ(shown("SpeedButton", "Level"), "等级 2");
+  EXPECT_EQ(Channel().StatisticsCount("stage1Speed", "1"), 1);
 }
 
 TEST_F(Economy, ATrackAtItsTopTakesNoMoney) {
