@@ -5,6 +5,12 @@
 namespace Tovrin::Libs::JSON {
 namespace {
 
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 TEST(JSONParser, ForgivesLooseText) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"a":null,"b":"","c":[null,""]})", R"({"c":[""]})"},
@@ -35,6 +41,8 @@ TEST(JSONParser, RefusesMalformedText) {
       {R"(["\u12g4"])", "JSON Parse: A \\u escape needs four hexadecimal digits"},
       {R"(["\ud83d\u1)", "JSON Parse: A \\u escape needs four hexadecimal digits"},
       {std::string(1'000'000, '['), "JSON Parse: Nesting is too deep"},
+      // Each root that closes takes the next one in, so they nest without an open bracket to count.
+      {Repeated("[]", 500'000), "JSON Parse: Nesting is too deep"},
   };
   for (const auto& [text, message] : cases) {
     try {

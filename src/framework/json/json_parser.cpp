@@ -1,4 +1,6 @@
 #include <charconv>
+#include <tuple>
+#include <utility>
 
 #include "engine/ui/text/utf8.h"
 #include "framework/json/json_node.h"
@@ -63,10 +65,13 @@ private:
   bool HasToken() const { return _wasQuoted || !_token.empty(); }
 
   void Open(JSONNode container) {
-    if (_open.size() == JSONNode::MaxDepth) throw JSONParseError("JSON Parse: Nesting is too deep");
+    // Counted in the tree, not in the open brackets: after the root closes, "[][]" opens the next one inside it.
+    const size_t depth = _current.IsNullLike() ? 1 : _currentDepth + 1;
+    if (depth > JSONNode::MaxDepth) throw JSONParseError("JSON Parse: Nesting is too deep");
     _current.Add(_key, container);
-    _open.push_back(container);
+    _open.push_back({container, depth});
     _current = std::move(container);
+    _currentDepth = depth;
     _key.clear();
     _token.clear();
   }
@@ -75,7 +80,7 @@ private:
     if (_open.empty()) throw JSONParseError("JSON Parse: Too many closing brackets");
     _open.pop_back();
     ParseElement();
-    if (!_open.empty()) _current = _open.back();
+    if (!_open.empty()) std::tie(_current, _currentDepth) = _open.back();
   }
 
   void EndKey() {
@@ -140,8 +145,9 @@ private:
   }
 
   std::string_view _rest;
-  std::vector<JSONNode> _open;
+  std::vector<std::pair<JSONNode, size_t>> _open;
   JSONNode _current;
+  size_t _currentDepth = 0;
   std::string _key;
   std::string _token;
   bool _wasQuoted = false;
