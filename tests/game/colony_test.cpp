@@ -137,6 +137,31 @@ TEST_F(Colony, ASquadDeliversAndLeavesEvenWhenItsStepsPassTheExit) {
   EXPECT_EQ(Money(), 320 + 12 * 2 * 5);
 }
 
+// Coming home from the south, the ants set off on a line that passes the exit about a unit away.
+TEST_F(Colony, ASquadThatMissesItsExitIsGoneOnceItHasPassedIt) {
+  Launch();
+  Nest().RemoveAnts(Nest().AntCount());
+  SceneObject& food = SceneObject::Create("Heap");
+  for (int piece = 0; piece < 30; ++piece)
+    SceneObject::Create("Piece", &food).SetPosition({-3.55f, GroundHeight, -11.12f});
+  Nest().SetFood(food);
+  Nest().SetSpeed(20);
+  Nest().SpawnSquadAnt();
+  run.Step(20);
+  ASSERT_EQ(Scenes::FindAll<SquadAnt>().size(), 12);
+
+  float farthest = 0;
+  EXPECT_TRUE(run.WaitUntil(
+      [&farthest] {
+        for (const SquadAnt* ant : Scenes::FindAll<SquadAnt>())
+          farthest = std::max(farthest, ant->Owner().Position().x);
+        return Scenes::FindAll<SquadAnt>().empty();
+      },
+      30));
+  EXPECT_EQ(Money(), 320 + 12 * 2 * 5);
+  EXPECT_LT(farthest, 16) << "it walks no further than the exit";
+}
+
 /// From the delivery that preloads the next food, through a win that is continued at once, to the next stage's start.
 TEST_F(Colony, ABiomeSwitchInAnyFrameOfAStageChangeEndsInPlayWithThatBiomesFood) {
   DataSave::Set("AscendManager_LastAscendUnlockId", 1);
