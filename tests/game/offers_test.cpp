@@ -14,6 +14,7 @@
 #include "game/offers/rewarded_button_container.h"
 #include "game/offers/social/social_reward_button.h"
 #include "game/offers/upgrade_by_ads.h"
+#include "game/offers/vip_panel.h"
 #include "game/panels/exits_panel.h"
 #include "game/panels/interstitial_button.h"
 #include "game/panels/origin_ads_rect.h"
@@ -171,6 +172,13 @@ TEST_F(OffersTest, AContainerHidesWhenItsTimeIsUpOrItsRewardIsObtained) {
   EXPECT_EQ(hides, 2);
   run.Wait(5);
   EXPECT_EQ(hides, 2);
+}
+
+TEST_F(OffersTest, TheVipPanelIsNeverTheWelcomeBackPanelBuiltLikeIt) {
+  run.LoadScene(R"([{"name": "Welcome", "components": {"WelcomebackPanel": {}}},
+                    {"name": "Vip", "components": {"VipPanel": {}}}])");
+  ASSERT_TRUE(VipPanel::Instance());
+  EXPECT_EQ(VipPanel::Instance()->Owner().Name(), "Vip");
 }
 
 using PanelsTest = OffersTest;
