@@ -97,6 +97,9 @@ std::size_t TrianglesBetweenFlushes() {
   return driver.starts_with("llvmpipe") ? 12'000 : std::numeric_limits<std::uint32_t>::max();
 }
 
+/// The most that the twelve triangles of a box can have.
+constexpr std::size_t BoxCorners = 36;
+
 }  // namespace
 
 MeshPass::MeshCopy::MeshCopy(const Mesh& mesh) {
@@ -117,6 +120,16 @@ MeshPass::MeshPass()
     : _portion(TrianglesBetweenFlushes()), _plain(MeshProgram("")), _shadowed(MeshProgram("#define SHADOWED\n")) {
   glBindTexture(GL_TEXTURE_2D, _shadows);
   SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+
+  // The rows of the placement are left to their constant values, which `DrawPlacedCorners` sets.
+  glBindVertexArray(_placedLayout);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _placedIndices);
+  glBindBuffer(GL_ARRAY_BUFFER, _placedVertices);
+  SetAttribute(0, 3, GL_FLOAT, sizeof(PlacedCorner), offsetof(PlacedCorner, position));
+  SetAttribute(1, 3, GL_FLOAT, sizeof(PlacedCorner), offsetof(PlacedCorner, normal));
+  SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(PlacedCorner), offsetof(PlacedCorner, colorAndGlow));
+  SetAttribute(6, 4, GL_UNSIGNED_BYTE, sizeof(PlacedCorner), offsetof(PlacedCorner, tint));
+  SetAttribute(7, 2, GL_FLOAT, sizeof(PlacedCorner), offsetof(PlacedCorner, glow));
 }
 
 void MeshPass::Begin(const Frame& frame) {
@@ -126,6 +139,7 @@ void MeshPass::Begin(const Frame& frame) {
                                     light.sunColor.ToVec4(), light.skyColor.ToVec4(), light.bounceColor.ToVec4(),
                                     light.shadowColor.ToVec4(), shadows.area,
                                     Vec4(shadows.groundHeight, GroundShadows::Reach, 0, 0)}};
+  _viewProjection = frame.viewProjection;
   Upload(GL_UNIFORM_BUFFER, _scene, block, GL_STREAM_DRAW);
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, _scene);
 
@@ -144,6 +158,10 @@ void MeshPass::Draw(std::span<const MeshBatch> batches) {
   for (const MeshBatch& batch : batches) {
     const MeshCopy& copy = _meshes[*batch.mesh];
     (_hasShadows && batch.mesh->ReceivesShadows() ? _shadowed : _plain).Use();
+    if (batch.mesh->IsBox() && batch.mesh->Vertices().size() <= BoxCorners) {
+      DrawPlacedBoxes(*batch.mesh, batch.instances);
+      continue;
+    }
     glBindVertexArray(copy.layout);
     DrawInPortions(copy, batch.mesh->Slots()[batch.slot], batch.instances);
   }
@@ -156,13 +174,69 @@ void MeshPass::DrawInPortions(const MeshCopy& copy, Mesh::Slot slot, std::span<c
     Upload(GL_ARRAY_BUFFER, copy.instances, instances.first(count), GL_STREAM_DRAW);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(slot.indexCount), GL_UNSIGNED_INT,
                             BufferOffset(slot.firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(count));
-    ++_drawCalls;
     instances = instances.subspan(count);
-    _unflushed += count * trianglesEach;
-    if (_unflushed >= _portion) {
-      glFlush();
-      _unflushed = 0;
+    CountDraw(count * trianglesEach);
+  }
+}
+
+void MeshPass::DrawPlacedBoxes(const Mesh& box, std::span<const MeshInstance> instances) {
+  const std::span<const MeshVertex> vertices = box.Vertices();
+  const std::span<const std::uint32_t> indices = box.Indices();
+  std::array<Vec4, BoxCorners> onScreen{};
+  std::array<std::uint32_t, BoxCorners> placed{};
+
+  for (const MeshInstance& instance : instances) {
+    const glm::mat3x4 rows(instance.rows[0], instance.rows[1], instance.rows[2]);
+    // As the vertex shader turns the normals of a copy, so that the light comes out the same.
+    const Vec3 scaleSquared = glm::max(Vec3(rows[0] * rows[0] + rows[1] * rows[1] + rows[2] * rows[2]), 1e-12f);
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+      onScreen[i] = _viewProjection * Vec4(Vec4(vertices[i].position, 1) * rows, 1);
     }
+    placed.fill(std::numeric_limits<std::uint32_t>::max());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      const Vec4 a = onScreen[indices[i]], b = onScreen[indices[i + 1]], c = onScreen[indices[i + 2]];
+      // Where a corner lies behind the eye, clipping decides; elsewhere the turn of the corners on the screen does, as
+      // for the renderer. Only sides turned plainly away are left out.
+      if (a.w > 0 && b.w > 0 && c.w > 0) {
+        const Vec2 p = Vec2(a) / a.w, q = Vec2(b) / b.w, r = Vec2(c) / c.w;
+        if ((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x) < -1e-9f) continue;
+      }
+      for (std::size_t corner = i; corner < i + 3; ++corner) {
+        std::uint32_t& index = placed[indices[corner]];
+        if (index == std::numeric_limits<std::uint32_t>::max()) {
+          const MeshVertex& vertex = vertices[indices[corner]];
+          index = static_cast<std::uint32_t>(_corners.size());
+          _corners.push_back({Vec4(vertex.position, 1) * rows, Vec4(vertex.normal / scaleSquared, 0) * rows,
+                              vertex.colorAndGlow, instance.color, instance.glow, instance.gloss});
+        }
+        _cornerIndices.push_back(index);
+      }
+    }
+    if (_cornerIndices.size() / 3 + _unflushed >= _portion) DrawPlacedCorners();
+  }
+  DrawPlacedCorners();
+}
+
+void MeshPass::DrawPlacedCorners() {
+  if (_cornerIndices.empty()) return;
+  glBindVertexArray(_placedLayout);
+  glVertexAttrib4f(3, 1, 0, 0, 0);
+  glVertexAttrib4f(4, 0, 1, 0, 0);
+  glVertexAttrib4f(5, 0, 0, 1, 0);
+  Upload(GL_ARRAY_BUFFER, _placedVertices, _corners, GL_STREAM_DRAW);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, _placedIndices, _cornerIndices, GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_cornerIndices.size()), GL_UNSIGNED_INT, nullptr);
+  CountDraw(_cornerIndices.size() / 3);
+  _corners.clear();
+  _cornerIndices.clear();
+}
+
+void MeshPass::CountDraw(std::size_t triangles) {
+  ++_drawCalls;
+  _unflushed += triangles;
+  if (_unflushed >= _portion) {
+    glFlush();
+    _unflushed = 0;
   }
 }
 

@@ -36,6 +36,34 @@ protected:
                 .Roots()[0];
   }
 
+  /// A copy of the parent's mesh, which the caller may replace.
+  static MeshRenderer& AddCopy(SceneObject& parent, Vec3 position, Vec3 turn, Vec3 scale, Color tint) {
+    SceneObject& object = SceneObject::Create("Copy", &parent);
+    object.SetLocalPosition(position);
+    object.SetLocalEulerAngles(turn);
+    object.SetLocalScale(scale);
+    auto& copy = object.Add<MeshRenderer>();
+    copy.SetTint(tint);
+    return copy;
+  }
+
+  /// Boxes of a tenth, under the object returned.
+  SceneObject& ShowBox() { return Show(R"({"shape": "box", "size": 0.1})"); }
+
+  /// The copies, drawn first as a mesh of the same triangles in a slot that keeps it from counting as a box, and then
+  /// as the box.
+  std::pair<Picture, Picture> AsTwinAndAsBox(std::span<MeshRenderer* const> copies, SceneObject& box) {
+    if (!_twin) _twin = Show(R"({"shape": "box", "size": 0.1, "slot": 1})").Require<MeshRenderer>().GetMesh();
+    for (MeshRenderer* copy : copies) copy->SetMesh(_twin);
+    Picture twins = Graphics::Screenshot();
+    for (MeshRenderer* copy : copies) copy->SetMesh(box.Require<MeshRenderer>().GetMesh());
+    return {std::move(twins), Graphics::Screenshot()};
+  }
+
+  static int Apart(Pixel a, Pixel b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  }
+
   static Pixel Seen(Vec3 point) {
     const Size2 spot = *Camera::Main()->WorldToScreenPoint(point);
     return Graphics::Screenshot().At(spot.x, spot.y);
@@ -52,6 +80,7 @@ protected:
   TestRun run{{}, {.adjustHost = [this](Host& host) { host.renderer = renderer; }}};
 
 private:
+  std::shared_ptr<Mesh> _twin;
   std::array<Vertex, 4> _quad;
   std::array<std::uint32_t, 6> _corners{0, 1, 2, 0, 2, 3};
 };
@@ -108,37 +137,50 @@ TEST_F(Rendering, ShadowsFallAwayFromTheSunAndFollowTheirCaster) {
 }
 
 TEST_F(Rendering, LeavingOutCoveredBoxesDoesNotChangeThePicture) {
-  SceneObject& stack = Show(R"({"shape": "box", "size": 0.1})");
-  const auto box = stack.Require<MeshRenderer>().GetMesh();
+  SceneObject& stack = ShowBox();
   RandomGenerator random(3);
   std::vector<MeshRenderer*> boxes;
   for (int column = 0; column < 64; ++column) {
     for (int y = 0, height = 0; y < 8; y += height) {
       height = random.Range(1, 4);
       if (random.Next(12) == 0) continue;
-      SceneObject& object = SceneObject::Create("Box", &stack);
-      object.SetLocalPosition({column % 8 - 4, y + height / 2.0f, column / 8 - 4});
-      object.SetLocalScale(Vec3(1, height, 1) * (random.Next(12) == 0 ? 7.0f : 10.0f));
-      boxes.push_back(&object.Add<MeshRenderer>());
-      boxes.back()->SetTint({random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), 0});
+      const float scale = random.Next(12) == 0 ? 7.0f : 10.0f;
+      boxes.push_back(&AddCopy(stack, {column % 8 - 4, y + height / 2.0f, column / 8 - 4}, Vec3(0),
+                               Vec3(1, height, 1) * scale, {random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), 0}));
     }
   }
-  // The same triangles, but in a slot that keeps the mesh from counting as a box.
-  const auto twin = Show(R"({"shape": "box", "size": 0.1, "slot": 1})").Require<MeshRenderer>().GetMesh();
-
   for (const Vec3 turn : {Vec3(0), Vec3(50, 30, 0), Vec3(200, 110, 40)}) {
     stack.SetLocalEulerAngles(turn);
-    for (MeshRenderer* one : boxes) one->SetMesh(twin);
-    const Picture whole = Graphics::Screenshot();
-    for (MeshRenderer* one : boxes) one->SetMesh(box);
-    const Picture culled = Graphics::Screenshot();
+    const auto [whole, culled] = AsTwinAndAsBox(boxes, stack);
 
     EXPECT_LT(Graphics::Compose().solidMeshes.at(0).instances.size(), boxes.size() * 3 / 4);
     // One sample of a pixel's four can slip through the seam between two boxes.
-    EXPECT_TRUE(std::ranges::equal(whole.Pixels(), culled.Pixels(), [](Pixel a, Pixel b) {
-      return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 64;
-    }));
+    EXPECT_TRUE(
+        std::ranges::equal(whole.Pixels(), culled.Pixels(), [](Pixel a, Pixel b) { return Apart(a, b) <= 64; }));
   }
+}
+
+TEST_F(Rendering, BoxesPlacedInTheWorldLookAsTheirCopiesWould) {
+  SceneObject& scatter = ShowBox();
+  RandomGenerator random(5);
+  std::vector<MeshRenderer*> boxes;
+  for (int i = 0; i < 60; ++i) {
+    const Vec3 position(random.Range(-9.0f, 9.0f), random.Range(-3.0f, 3.0f), random.Range(-16.0f, 16.0f));
+    const Vec3 turn(random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), 0);
+    const Vec3 scale(random.Range(5.0f, 30.0f), random.Range(5.0f, 30.0f), random.Range(5.0f, 30.0f));
+    boxes.push_back(&AddCopy(scatter, position, turn, scale,
+                             {random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), 1, random.Next(4) == 0 ? 0.5f : 1}));
+  }
+  const auto [copies, placed] = AsTwinAndAsBox(boxes, scatter);
+
+  // Corners worked out elsewhere may round the other way, and so move a sample at an edge.
+  std::size_t moved = 0;
+  for (std::size_t i = 0; i < copies.Pixels().size(); ++i) {
+    const int difference = Apart(copies.Pixels()[i], placed.Pixels()[i]);
+    EXPECT_LE(difference, 64) << "pixel " << i;
+    moved += difference > 2;
+  }
+  EXPECT_LT(moved, copies.Pixels().size() / 1000);
 }
 
 TEST_F(Rendering, EdgesAreSmooth) {
