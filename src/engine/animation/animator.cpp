@@ -134,18 +134,8 @@ void Animator::SetBool(AnimatorName parameter, bool value) {
   if (const auto index = FindParameterOrLog(*this, Kind::Bool, parameter)) _playback->SetValue(*index, value ? 1 : 0);
 }
 
-bool Animator::GetBool(AnimatorName parameter) const {
-  const auto index = FindParameterOrLog(*this, Kind::Bool, parameter);
-  return index && _playback->Value(*index) != 0;
-}
-
 void Animator::SetFloat(AnimatorName parameter, float value) {
   if (const auto index = FindParameterOrLog(*this, Kind::Float, parameter)) _playback->SetValue(*index, value);
-}
-
-float Animator::GetFloat(AnimatorName parameter) const {
-  const auto index = FindParameterOrLog(*this, Kind::Float, parameter);
-  return index ? _playback->Value(*index) : 0;
 }
 
 void Animator::SetTrigger(AnimatorName parameter) {

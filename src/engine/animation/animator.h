@@ -63,9 +63,7 @@ public:
   void SetController(std::shared_ptr<AnimatorController> controller);
 
   void SetBool(AnimatorName parameter, bool value);
-  bool GetBool(AnimatorName parameter) const;
   void SetFloat(AnimatorName parameter, float value);
-  float GetFloat(AnimatorName parameter) const;
   /// A trigger stays set until a transition uses it.
   void SetTrigger(AnimatorName parameter);
 

@@ -23,7 +23,6 @@ public:
   /// Ceasing to be live also takes every layer back to its first state.
   void SetLive(bool live);
 
-  float Value(std::size_t parameter) const { return _parameters.values[parameter]; }
   void SetValue(std::size_t parameter, float value);
 
   /// Empty when there is no such layer.
