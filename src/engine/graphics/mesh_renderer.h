@@ -22,11 +22,9 @@ public:
   void SetMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
 
   /// One for each slot of the mesh. A slot without one keeps the mesh's own colours.
-  const Materials& GetMaterials() const { return _materials; }
   void SetMaterials(Materials materials) { _materials = std::move(materials); }
 
   /// Multiplies every colour. An alpha below 1 fades the mesh.
-  Color Tint() const { return _tint; }
   void SetTint(Color tint) { _tint = tint; }
 
   void Draw(DrawList& list) const;
