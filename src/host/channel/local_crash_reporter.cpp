@@ -27,8 +27,6 @@ void LocalCrashReporter::EnableExceptionHandler() {
   });
 }
 
-bool LocalCrashReporter::IsHandlerEnabled() const { return State<Handler>().enabled; }
-
 void LocalCrashReporter::Report(std::string_view message) {
   if (message == _lastMessage) return;
   _lastMessage = message;

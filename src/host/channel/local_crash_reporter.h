@@ -16,10 +16,6 @@ public:
   void Initialize(std::string_view applicationId) override { _applicationId = applicationId; }
   void EnableExceptionHandler() override;
 
-  /// Empty before Initialize.
-  const std::string& ApplicationId() const { return _applicationId; }
-  bool IsHandlerEnabled() const;
-
 private:
   void Report(std::string_view message);
 
