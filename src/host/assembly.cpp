@@ -40,7 +40,6 @@ engine::Installation ReadInstallation(const engine::Settings& settings) {
       .applicationIdentifier = settings.Get<std::string>("application.identifier"),
       .applicationVersion = settings.Get<std::string>("application.version"),
       .installMode = settings.Get<engine::InstallMode>("application.installMode"),
-      .platform = "Android",
       .deviceIdentifier = settings.Get<std::string>("device.identifier"),
       .deviceModel = settings.Get<std::string>("device.model"),
       .systemLanguage = settings.Get<std::string>("device.language"),

@@ -37,7 +37,6 @@ struct Installation {
   std::string applicationIdentifier;
   std::string applicationVersion;
   InstallMode installMode = InstallMode::Store;
-  std::string platform;
   std::string deviceIdentifier;
   std::string deviceModel;
   /// The language's name in English, such as "English" or "Chinese".
