@@ -15,7 +15,6 @@ public:
   void SetAlpha(float alpha) { _alpha = glm::clamp(alpha, 0.0f, 1.0f); }
 
   /// When false, the controls below still stop taps but do not answer them.
-  bool IsInteractable() const { return _interactable; }
   void SetInteractable(bool interactable) { _interactable = interactable; }
 
   /// When false, taps pass through to whatever lies behind.
