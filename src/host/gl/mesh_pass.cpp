@@ -156,12 +156,12 @@ void MeshPass::Begin(const Frame& frame) {
 void MeshPass::Draw(std::span<const MeshBatch> batches) {
   glBindTexture(GL_TEXTURE_2D, _shadows);
   for (const MeshBatch& batch : batches) {
-    const MeshCopy& copy = _meshes[*batch.mesh];
     (_hasShadows && batch.mesh->ReceivesShadows() ? _shadowed : _plain).Use();
     if (batch.mesh->IsBox() && batch.mesh->Vertices().size() <= BoxCorners) {
       DrawPlacedBoxes(*batch.mesh, batch.instances);
       continue;
     }
+    const MeshCopy& copy = _meshes[*batch.mesh];
     glBindVertexArray(copy.layout);
     DrawInPortions(copy, batch.mesh->Slots()[batch.slot], batch.instances);
   }
