@@ -1,4 +1,5 @@
 #include "engine/ui/text.h"
+#include "framework/scene/transform_utils.h"
 #include "game/economy/idle_upgrade_data.h"
 #include "game/economy/time_controller.h"
 #include "game/economy/upgrade_button.h"
@@ -9,6 +10,7 @@ using namespace engine;
 using namespace Pellmoor;
 using namespace Pellmoor::Balancing;
 using namespace Pellmoor::BigIntegerExtensions;
+namespace TransformUtils = Tovrin::Tools::Extensions::TransformUtils;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -58,15 +60,6 @@ TEST(UpgradeTrack, EndsWithItsShortestColumn) {
 
 using Economy = RunningGame;
 
-/// The text of the first object of that name below `top`; empty when there is none.
-std::string TextBelow(const SceneObject& top, std::string_view name) {
-  for (const SceneObject* child : top.Children()) {
-    if (child->Name() == name) return child->Require<Text>().GetText();
-    if (std::string text = TextBelow(*child, name); !text.empty()) return text;
-  }
-  return {};
-}
-
 TEST_F(Economy, WalletMultipliesIncomeAndRefusesDebt) {
   Launch();
   Wallet& wallet = *Wallet::Instance();
@@ -110,7 +103,7 @@ TEST_F(Economy, EachButtonShowsAndReportsTheLevelOfItsTrack) {
   DataSave::Set("Ascend0_UpgradeStrengthLevel", 9999);
   Launch();
   const auto shown = [this](std::string_view button, std::string_view part) {
-    return TextBelow(run.Object(button), part);
+    return TransformUtils::FindChildWithName(run.Object(button), part)->Require<Text>().GetText();
   };
   EXPECT_EQ(shown("SpeedButton", "Level"), "等级 1");
   EXPECT_EQ(shown("WorkersButton", "Level"), "等级 5");
