@@ -152,6 +152,71 @@ TEST_F(Economy, EachSecondOfPlayIsCountedOnce) {
   EXPECT_EQ(DataSave::Get<float>("CurrentStagePreviousSessionsRealDuration"), 110);
 }
 
+/// What the store holds when the process is killed: all that was committed, and not what a quit would write.
+using Stored = std::map<std::string, PreferenceValue>;
+
+TEST_F(Economy, AKillLosesAtMostASecondOfThePlayTimeAndTheTimeStamp) {
+  Launch();
+  run.Restart();
+  Launch();
+  run.Wait(130.5);
+  const Stored atTheKill = run.store->values;
+  run.Restart();
+  const float played = DataSave::Get<float>("NbSecondPlayed");
+  const double quitAt = DataSave::Get<double>("TimeStamp");
+
+  run.Restart([&] { run.store->values = atTheKill; });
+  EXPECT_GE(DataSave::Get<float>("NbSecondPlayed"), played - 1);
+  EXPECT_GE(DataSave::Get<double>("TimeStamp"), quitAt - 1000);
+
+  run.Restart([&] {
+    run.store->values = atTheKill;
+    run.device->AdvanceClock(10);
+  });
+  Launch();
+  run.Wait(2);
+  EXPECT_FALSE(TimeController::Instance()->isShowWelcomeback);
+}
+
+/// Collects the welcome-back earnings of this start, and gives them with the seconds that they pay for.
+std::pair<BigInteger, double> WelcomeBackPaid(TestRun& run) {
+  EXPECT_TRUE(run.WaitUntil([] { return TimeController::Instance()->isShowWelcomeback; }, 2));
+  TimeController& time = *TimeController::Instance();
+  const BigInteger before = Wallet::Instance()->Money();
+  time.CollectWelcomebackEarnings();
+  return {Wallet::Instance()->Money() - before, time.GetGlobalMoneyPerSecond().get_d() * 0.066};
+}
+
+TEST_F(Economy, TimeAwayNeverCountsARunUnderAWrongClock) {
+  constexpr double Day = 86400;
+  DataSave::Set("Ascend0_UpgradeWorkersLevel", 20);
+  Launch();
+  run.Wait(2);
+
+  // Set back a day ten minutes after the quit, for a run of a minute, and right again ten minutes after that.
+  run.Restart([&] { run.device->AdvanceClock(600 - Day); });
+  Launch();
+  run.Wait(60);
+  run.Restart([&] { run.device->AdvanceClock(Day + 600); });
+  Launch();
+  auto [paid, perSecond] = WelcomeBackPaid(run);
+  EXPECT_NEAR(paid.get_d(), 1201 * perSecond, 2 * perSecond);
+
+  // A clock that was a year ahead for a run holds back no more than the start after it.
+  run.Restart([&] { run.device->AdvanceClock(365 * Day); });
+  Launch();
+  WelcomeBackPaid(run);
+  run.Wait(60);
+  run.Restart([&] { run.device->AdvanceClock(-365 * Day + 600); });
+  Launch();
+  run.Wait(2);
+  EXPECT_FALSE(TimeController::Instance()->isShowWelcomeback);
+  run.Restart([&] { run.device->AdvanceClock(600); });
+  Launch();
+  std::tie(paid, perSecond) = WelcomeBackPaid(run);
+  EXPECT_NEAR(paid.get_d(), 601 * perSecond, 2 * perSecond);
+}
+
 TEST_F(Economy, AQuitDuringStartUpWritesNothingOverTheSave) {
   const std::vector<std::string> keys{"WalletMoney", "NbSecondPlayed", "CumulativeSessionTime",
                                       "CurrentStagePreviousSessionsScaledDuration"};

@@ -35,6 +35,7 @@ namespace {
 constexpr std::string_view TimeStampKey = "TimeStamp";
 constexpr std::string_view PlayTimeKey = "NbSecondPlayed";
 constexpr std::string_view LastUnlockKey = "PreviousTimeAscend";
+constexpr std::string_view LatestTimeSeenKey = "LatestTimeSeen";
 
 /// A colony that nobody watches is paid as if each worker took this long for a trip.
 constexpr int SecondsPerTrip = 25;
@@ -42,6 +43,11 @@ constexpr double MinSecondsAway = 120;
 constexpr int MinEarnings = 5;
 constexpr int RewardFactor = 3;
 constexpr float TimeScaleUnderPanel = 0.001f;
+/// A kill loses at most this much of the time stamp, in real time.
+constexpr double SecondsBetweenStamps = 1;
+/// A clock that was set back is taken to come right again within this many milliseconds. A latest time seen that is
+/// further ahead was seen under a clock that was set forward, and is forgotten.
+constexpr double LongestClockLagMs = 7 * 24 * 3600'000.0;
 
 }  // namespace
 
@@ -72,10 +78,13 @@ void TimeController::TimeControllerStart() {
   StartRoutine(WelcomebackSoon());
 }
 
+// The stamp and the play time are kept current, since a phone ends a game in the background without a quit.
 void TimeController::OnFrame() {
-  if (!_hasStarted || Time::Now() < _timer + 1) return;
+  if (!_hasStarted) return;
+  if (Time::Real() >= _timeSeenAt + SecondsBetweenStamps) SaveTimeStamp();
+  if (Time::Now() < _timer + 1) return;
   _timer = Time::Now();
-  ++_nbSecondPlaying;
+  DataSave::Set(PlayTimeKey, ++_nbSecondPlaying);
   if (_ascendManager->LastAscendUnlockId() >= 1) {
     _wallet->AddMoney(GetMoneyPerSecondExceptColonyId(_ascendManager->CurrentAscendId()));
   }
@@ -134,8 +143,9 @@ Routine TimeController::WelcomebackSoon() {
 
 void TimeController::Welcomeback() {
   const double lastSeen = DataSave::GetOrDefault(TimeStampKey, 0.0);
+  const double secondsAway = (DataCache::GetTimeStamp() - AwaySince()) / 1000;
   _hasReadTimeStamp = true;
-  const double secondsAway = (DataCache::GetTimeStamp() - lastSeen) / 1000;
+  SaveTimeStamp();
   if (!(lastSeen > 1 && secondsAway >= MinSecondsAway)) return;
 
   _welcomeBackEarnings = EarningsFor(secondsAway);
@@ -145,6 +155,15 @@ void TimeController::Welcomeback() {
   isShowWelcomeback = true;
   TimeManipulation::SetTimeScale(TimeScaleUnderPanel);
   OriginAdsRect::Instance()->ShowAds(AdsName::load_msg);
+}
+
+double TimeController::AwaySince() {
+  const double now = DataCache::GetTimeStamp();
+  double since = std::max(DataSave::GetOrDefault(TimeStampKey, 0.0), DataSave::GetOrDefault(LatestTimeSeenKey, 0.0));
+  if (since - now > LongestClockLagMs) since = now;
+  _latestTimeSeen = std::max(since, now);
+  _timeSeenAt = Time::Real();
+  return since;
 }
 
 BigInteger TimeController::EarningsFor(double secondsAway) const {
@@ -178,8 +197,13 @@ void TimeController::OnQuit() {
   if (_hasStarted) DataSave::Set(PlayTimeKey, _nbSecondPlaying);
 }
 
-void TimeController::SaveTimeStamp() const {
-  if (_hasReadTimeStamp) DataSave::Set(TimeStampKey, DataCache::GetTimeStamp());
+void TimeController::SaveTimeStamp() {
+  if (!_hasReadTimeStamp) return;
+  const double now = DataCache::GetTimeStamp();
+  _latestTimeSeen = std::max(now, _latestTimeSeen + (Time::Real() - _timeSeenAt) * 1000);
+  _timeSeenAt = Time::Real();
+  DataSave::Set(TimeStampKey, now);
+  DataSave::Set(LatestTimeSeenKey, _latestTimeSeen);
 }
 
 }  // namespace Pellmoor

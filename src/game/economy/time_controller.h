@@ -60,9 +60,13 @@ private:
   void OnDestroy() override { SaveTimeStamp(); }
 
   engine::Routine WelcomebackSoon();
+  /// The wall time from which the time away counts, in Unix milliseconds: never earlier than a moment at which the
+  /// game was running, whatever the clock said then. The latest time seen is counted on from there.
+  double AwaySince();
   BigInteger EarningsFor(double secondsAway) const;
   void ReportUnlock() const;
-  void SaveTimeStamp() const;
+  /// Moves the latest wall time seen on, and saves it with the time stamp.
+  void SaveTimeStamp();
 
   /// "wb" is welcome back: the longest absence that is paid, and the share of the income that it earns.
   int _wbHoursMax = 4;
@@ -86,6 +90,12 @@ private:
   /// The play time and the time stamp are each saved only once they have been read.
   bool _hasStarted = false;
   bool _hasReadTimeStamp = false;
+
+  /// The latest wall time that a running game has seen, moved on by the real time that passed while the clock stood
+  /// behind it, so that a clock set back and then right again does not count the run in between as time away.
+  double _latestTimeSeen = 0;
+  /// The real time at which it was last moved on, and the time stamp saved.
+  double _timeSeenAt = 0;
 };
 
 }  // namespace Pellmoor
