@@ -28,6 +28,10 @@ public:
 
   /// Makes what was committed outlast a power cut. Throws, saying why, when it cannot.
   virtual void Sync() = 0;
+
+  /// Brings the copy from which a damaged store is made good up to date, without holding up the frame. Called about
+  /// once a minute of play; a failure is the store's to report.
+  virtual void RefreshBackup() {}
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/text_map.h"
 #include "engine/core/time.h"
 #include "engine/platform/host.h"
@@ -14,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr double SecondsBetweenRetries = 1;
+constexpr double SecondsBetweenBackups = 60;
 
 /// The preferences in memory, and which of them the store has yet to hear of.
 class Table {
@@ -49,8 +51,18 @@ public:
 
   void MarkSaved() { _saved = !_changed.empty(); }
 
+  /// While the store fails, it is tried every second, and saving counts as working again only once all of it is on
+  /// the disk: a disk that is nearly full may take one commit and refuse the next, and that is one outage, not many.
   void CommitIfSaved() {
-    if (_saved && (!_failing || Time::Real() >= _retryAt)) Attempt(&Table::Commit);
+    if (_failing) {
+      if (Time::Real() >= _retryAt) Attempt(&Table::CommitAndSync);
+      return;
+    }
+    if (_saved) Attempt(&Table::Commit);
+    if (Time::Real() >= _backupAt && !_failing && !_sealed) {
+      _backupAt = Time::Real() + SecondsBetweenBackups;
+      Guarded([this] { _store.RefreshBackup(); });
+    }
   }
 
   void WriteThrough() { Attempt(&Table::CommitAndSync); }
@@ -80,7 +92,6 @@ private:
     for (auto* entry : _changed) entry->second.changed = false;
     _changed.clear();
     _saved = false;
-    if (std::exchange(_failing, false)) Log::Info("The game is being saved again");
   }
 
   void CommitAndSync() {
@@ -93,6 +104,7 @@ private:
     if (_sealed) return;
     try {
       (this->*write)();
+      if (write == &Table::CommitAndSync && std::exchange(_failing, false)) Log::Info("The game is being saved again");
     } catch (const std::exception& error) {
       _retryAt = Time::Real() + SecondsBetweenRetries;
       if (!std::exchange(_failing, true)) {
@@ -109,6 +121,7 @@ private:
   std::vector<TextMap<Entry>::value_type*> _changed;
   std::vector<PreferenceChange> _batch;
   double _retryAt = 0;
+  double _backupAt = SecondsBetweenBackups;
   bool _saved = false;
   bool _failing = false;
   bool _sealed = false;

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <fmt/core.h>
+
+#include "engine/core/log.h"
 #include "engine/core/percent_encoded.h"
 
 namespace host {
@@ -13,6 +16,25 @@ void Check(sqlite3* database, int code) {
 
 std::string FileUri(const std::filesystem::path& file) {
   return "file://" + engine::PercentEncoded(std::filesystem::absolute(file).string(), "/._-");
+}
+
+/// Opening a pipe or a device for reading can wait for ever.
+void RefuseAnythingButAFile(const std::filesystem::path& file) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const auto status = std::filesystem::status(file.string() + suffix);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+      throw DatabaseError(SQLITE_NOTADB, fmt::format("{}{} is not a regular file", file.filename().string(), suffix));
+    }
+  }
+}
+
+/// What the documentation advises for a file that may have been made by anyone.
+void DistrustSchema(sqlite3* database) {
+  for (const int option : {SQLITE_DBCONFIG_DEFENSIVE}) sqlite3_db_config(database, option, 1, nullptr);
+  for (const int option :
+       {SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW}) {
+    sqlite3_db_config(database, option, 0, nullptr);
+  }
 }
 
 }  // namespace
@@ -35,13 +57,16 @@ Database::Database(const std::string& name, int flags, const char* fileSystem) :
   const int code = sqlite3_open_v2(name.c_str(), &handle, flags | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, fileSystem);
   _handle.reset(handle);
   Check(handle, code);
+  DistrustSchema(handle);
 }
 
-Database Database::OpenToWrite(const std::filesystem::path& file) {
-  return {FileUri(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr};
+Database Database::OpenToWrite(const std::filesystem::path& file, bool create) {
+  RefuseAnythingButAFile(file);
+  return {FileUri(file), SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0), nullptr};
 }
 
 Database Database::OpenToRead(const std::filesystem::path& file) {
+  RefuseAnythingButAFile(file);
   // An immutable file is read without its write-ahead log, so that way serves only when there is no log. Otherwise,
   // exclusive mode keeps the log's index in memory instead of in a file of its own.
   const bool hasLog = std::filesystem::exists(file.string() + "-wal");
@@ -53,6 +78,28 @@ Database Database::OpenToRead(const std::filesystem::path& file) {
 
 void Database::Execute(const char* sql) {
   Check(_handle.get(), sqlite3_exec(_handle.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void Database::Checkpoint() {
+  Check(_handle.get(), sqlite3_wal_checkpoint_v2(_handle.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+}
+
+void Database::OnCommit(std::function<void(int pages)> grown) {
+  _onCommit = std::make_unique<std::function<void(int)>>(std::move(grown));
+  sqlite3_wal_hook(
+      _handle.get(),
+      [](void* call, sqlite3*, const char*, int pages) {
+        // Nothing may be thrown through SQLite, and the commit is done by now.
+        engine::Guarded([&] { (*static_cast<std::function<void(int)>*>(call))(pages); });
+        return SQLITE_OK;
+      },
+      _onCommit.get());
+}
+
+bool Database::HasMoved() {
+  int moved = 0;
+  Check(_handle.get(), sqlite3_file_control(_handle.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved));
+  return moved != 0;
 }
 
 Statement Database::Prepare(const char* sql) {

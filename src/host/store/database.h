@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -37,10 +38,14 @@ private:
 };
 
 /// A connection to an SQLite file. Every failure is a DatabaseError, and closing rolls an open transaction back.
+///
+/// A file may come from anywhere, since players share their saves, so it is opened as an untrusted one: what its
+/// schema holds besides tables is never run, and a file, or a journal beside it, that is not a regular file is damage,
+/// never opened.
 class Database {
 public:
-  /// Creates the file when it is missing.
-  static Database OpenToWrite(const std::filesystem::path& file);
+  /// Creates the file when it is missing, if `create`.
+  static Database OpenToWrite(const std::filesystem::path& file, bool create = true);
   /// Writes nothing, not even a lock, so it works on a full or read-only disk and leaves a damaged file as it is.
   /// Nobody may write the file meanwhile.
   static Database OpenToRead(const std::filesystem::path& file);
@@ -48,9 +53,19 @@ public:
   void Execute(const char* sql);
   Statement Prepare(const char* sql);
 
+  /// Folds as much of the write-ahead log into the file as it can without waiting for anyone.
+  void Checkpoint();
+  /// Calls `grown` after each commit with the number of pages in the write-ahead log, in place of SQLite's own
+  /// checkpoints.
+  void OnCommit(std::function<void(int pages)> grown);
+  /// The file that it was opened on has been removed or replaced since.
+  bool HasMoved();
+
 private:
   Database(const std::string& name, int flags, const char* fileSystem);
 
+  // Declared first, so that it outlives the connection that calls it.
+  std::unique_ptr<std::function<void(int)>> _onCommit;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _handle;
 };
 

@@ -31,6 +31,23 @@ PreferenceValue ValueAt(sqlite3_stmt* row, int column) {
   }
 }
 
+constexpr std::string_view TableSql = "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)";
+constexpr std::string_view KeyIndex = "sqlite_autoindex_preferences_1";
+
+/// What the schema holds besides the table and the index of its keys, as "the trigger wipe"; empty when nothing.
+std::string ForeignPart(Database& database) {
+  Statement schema = database.Prepare("SELECT type, name, sql FROM sqlite_schema");
+  std::string foreign;
+  while (schema.Step()) {
+    const std::string type = TextAt(schema.Handle(), 0), name = TextAt(schema.Handle(), 1);
+    const std::string sql = TextAt(schema.Handle(), 2);
+    const bool isOurs = (type == "table" && name == "preferences" && sql == TableSql) ||
+                        (type == "index" && name == KeyIndex && sqlite3_column_type(schema.Handle(), 2) == SQLITE_NULL);
+    if (!isOurs && foreign.empty()) foreign = "the " + type + " " + name;
+  }
+  return foreign;
+}
+
 void CheckIntegrity(Database& database) {
   Statement check = database.Prepare("PRAGMA integrity_check(1)");
   if (!check.Step() || TextAt(check.Handle(), 0) != "ok") {
@@ -40,12 +57,17 @@ void CheckIntegrity(Database& database) {
 
 }  // namespace
 
+ForeignSchema::ForeignSchema(const std::string& message, PreferenceValues rows)
+    : DatabaseError(SQLITE_CORRUPT, message), rows(std::move(rows)) {}
+
 PreferenceValues PreferenceTable::Read(const std::filesystem::path& file) {
   Database database = Database::OpenToRead(file);
   CheckIntegrity(database);
+  const std::string foreign = ForeignPart(database);
   PreferenceValues values;
   Statement rows = database.Prepare("SELECT key, value FROM preferences");
   while (rows.Step()) values.emplace(TextAt(rows.Handle(), 0), ValueAt(rows.Handle(), 1));
+  if (!foreign.empty()) throw ForeignSchema("it holds " + foreign + " besides its table", std::move(values));
   return values;
 }
 
@@ -63,7 +85,8 @@ void PreferenceTable::Create(const std::filesystem::path& file, const Preference
 
 PreferenceTable PreferenceTable::Open(const std::filesystem::path& file) {
   Database database = Database::OpenToWrite(file);
-  database.Execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+  // Once folded in, the journal starts again from the top and is cut back to this size.
+  database.Execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA journal_size_limit = 65536");
   return PreferenceTable(std::move(database));
 }
 
@@ -85,6 +108,6 @@ void PreferenceTable::Write(const std::vector<engine::PreferenceChange>& changes
   _commit.Step();
 }
 
-void PreferenceTable::Sync() { _database.Execute("PRAGMA wal_checkpoint"); }
+void PreferenceTable::Sync() { _database.Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
 
 }  // namespace host

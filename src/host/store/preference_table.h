@@ -10,20 +10,34 @@ namespace host {
 
 using PreferenceValues = std::map<std::string, engine::PreferenceValue>;
 
+/// A file whose one table could be read, but that holds more than it: a trigger, a view, another table or an index.
+/// That is damage too, but the rows are kept.
+class ForeignSchema : public DatabaseError {
+public:
+  ForeignSchema(const std::string& message, PreferenceValues rows);
+  PreferenceValues rows;
+};
+
 /// The one table of a preference file, open for writing. Failures are thrown as DatabaseError; after one, the object
 /// is fit only to be destroyed, which takes back what it had half written.
 class PreferenceTable {
 public:
   /// The whole content of a file, after checking all of it. The file is not touched.
   static PreferenceValues Read(const std::filesystem::path& file);
+  /// Throws ForeignSchema for a file that holds more than the table.
   /// Makes a new file with these values and waits until the disk has it.
   static void Create(const std::filesystem::path& file, const PreferenceValues& values);
   static PreferenceTable Open(const std::filesystem::path& file);
 
   /// One transaction, which from then on outlasts the process.
   void Write(const std::vector<engine::PreferenceChange>& changes);
-  /// Makes what was written outlast a power cut too.
+  /// Makes what was written outlast a power cut too, and empties the journal.
   void Sync();
+  /// Folds what the journal holds into the file, as far as it can without waiting.
+  void Fold() { _database.Checkpoint(); }
+  /// Calls `grown` after each write with the pages that the journal holds; then nothing else folds it in.
+  void OnWrite(std::function<void(int pages)> grown) { _database.OnCommit(std::move(grown)); }
+  bool HasMoved() { return _database.HasMoved(); }
 
 private:
   explicit PreferenceTable(Database database);

@@ -10,10 +10,15 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Log;
 
+/// The journal is folded in, in the background, once it holds this many pages, and at once, holding up the frame,
+/// should it ever reach the larger number: all files together then stay below a quarter of a megabyte.
+constexpr int PagesToFold = 24;
+constexpr int MostPages = 40;
+
 fs::path WithSuffix(fs::path file, std::string_view suffix) { return file += suffix; }
 
 void MoveIfPresent(const fs::path& from, const fs::path& to) {
-  if (fs::exists(from)) fs::rename(from, to);
+  if (fs::exists(fs::symlink_status(from))) fs::rename(from, to);
 }
 
 }  // namespace
@@ -25,16 +30,32 @@ SqliteStore::SqliteStore(const fs::path& folder)
       _draft(folder / "preferences.draft.db") {}
 
 std::vector<engine::PreferenceChange> SqliteStore::Load() {
+  _housekeeper.Wait();
+  _folder.reset();
   _table.reset();
   _values.clear();
   _isDamaged = false;
+  _backupDamage.clear();
+  _commits = _backedUp = 0;
   try {
-    if (fs::exists(_file)) {
+    if (fs::exists(fs::symlink_status(_file))) {
       _values = PreferenceTable::Read(_file);
-      RefreshBackup();
-    } else if (fs::exists(_backup)) {
+      CheckBackup();
+      try {
+        WriteBackup(_values);
+      } catch (const std::runtime_error& error) {
+        ++_commits;
+        Log::Warning(fmt::format("The backup {} was not refreshed: {}", _backup.string(), error.what()));
+      }
+    } else if (fs::exists(fs::symlink_status(_backup))) {
       Recover("is missing");
     }
+  } catch (const ForeignSchema& error) {
+    _isDamaged = true;
+    _values = error.rows;
+    Log::Error(fmt::format("The save {} is damaged ({}) and is moved aside to {}. Its rows are kept.", _file.string(),
+                           error.what(), PlaceForDamagedFile().filename().string()));
+    ReplaceDamagedFile();
   } catch (const DatabaseError& error) {
     if (!error.IsDamage()) {
       throw std::runtime_error(fmt::format("The save {} cannot be read: {}", _file.string(), error.what()));
@@ -51,13 +72,16 @@ std::vector<engine::PreferenceChange> SqliteStore::Load() {
 
 void SqliteStore::Commit(const std::vector<engine::PreferenceChange>& changes) {
   Writing([&] {
-    if (!_table) {
-      if (_isDamaged || !fs::exists(_file)) Rebuild();
-      _table = PreferenceTable::Open(_file);
+    if (_table && _table->HasMoved()) {
+      Log::Warning(fmt::format("The save {} was removed while the game ran, and is written anew", _file.string()));
+      _table.reset();
+      _wasRemoved = true;
     }
+    if (!_table) OpenTable();
     _table->Write(changes);
   });
-  _backupIsBehind = true;
+  ++_commits;
+  _unsynced = true;
   for (const auto& [key, value] : changes) {
     if (value) {
       _values[key] = *value;
@@ -68,19 +92,51 @@ void SqliteStore::Commit(const std::vector<engine::PreferenceChange>& changes) {
 }
 
 void SqliteStore::Sync() {
-  if (!_table) return;
-  Writing([this] { _table->Sync(); });
-  if (_backupIsBehind) RefreshBackup();
+  _housekeeper.Wait();
+  if (_unsynced) {
+    Writing([this] {
+      if (!_table) OpenTable();
+      _table->Sync();
+    });
+    _unsynced = false;
+  }
+  if (_backedUp == _commits) return;
+  try {
+    WriteBackup(_values);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("{} cannot be written: {}", _backup.string(), error.what()));
+  }
+  _backedUp = _commits;
+}
+
+void SqliteStore::RefreshBackup() {
+  if (_backedUp == _commits) return;
+  _housekeeper.Ask(Housekeeper::CopyBackup, [this, values = _values, commits = _commits] {
+    WriteBackup(values);
+    _backedUp = commits;
+  });
 }
 
 void SqliteStore::Recover(const std::string& problem) {
   std::string_view outcome = "The backup is used.";
   try {
     _values = PreferenceTable::Read(_backup);
-  } catch (const DatabaseError&) {
-    outcome = "There is no usable backup, so the game starts with an empty save.";
+  } catch (const DatabaseError& error) {
+    if (!error.IsDamage()) {
+      throw std::runtime_error(fmt::format("The save {} {}, and its backup {} cannot be read: {}", _file.string(),
+                                           problem, _backup.string(), error.what()));
+    }
+    const auto* foreign = dynamic_cast<const ForeignSchema*>(&error);
+    _backupDamage = error.what();
+    _values = foreign ? foreign->rows : PreferenceValues();
+    outcome = foreign ? "The rows of the backup are used."
+                      : "There is no usable backup, so the game starts with an empty save.";
   }
   Log::Error(fmt::format("The save {} {}. {}", _file.string(), problem, outcome));
+  ReplaceDamagedFile();
+}
+
+void SqliteStore::ReplaceDamagedFile() {
   try {
     Rebuild();
   } catch (const std::runtime_error& error) {
@@ -88,17 +144,52 @@ void SqliteStore::Recover(const std::string& problem) {
   }
 }
 
-void SqliteStore::RefreshBackup() {
+void SqliteStore::CheckBackup() {
+  if (!fs::exists(fs::symlink_status(_backup))) return;
   try {
-    PreferenceTable::Create(_draft, _values);
-    fs::rename(_draft, _backup);
-    _backupIsBehind = false;
-  } catch (const std::runtime_error& error) {
-    Log::Warning(fmt::format("The backup {} was not refreshed: {}", _backup.string(), error.what()));
+    PreferenceTable::Read(_backup);
+  } catch (const DatabaseError& error) {
+    // A backup that cannot be read for another reason is not lost by writing a good one over it.
+    if (error.IsDamage()) _backupDamage = error.what();
   }
 }
 
+void SqliteStore::WriteBackup(const PreferenceValues& values) {
+  PreferenceTable::Create(_draft, values);
+  if (!_backupDamage.empty()) {
+    const fs::path aside = PlaceForDamagedFile();
+    fs::rename(_backup, aside);
+    Log::Warning(fmt::format("The backup {} was damaged ({}), and is kept as {}", _backup.string(), _backupDamage,
+                             aside.filename().string()));
+    _backupDamage.clear();
+  }
+  fs::rename(_draft, _backup);
+}
+
+void SqliteStore::OpenTable() {
+  _housekeeper.Wait();
+  _folder.reset();
+  if (_isDamaged || _wasRemoved || !fs::exists(_file)) Rebuild();
+  _table = PreferenceTable::Open(_file);
+  _table->OnWrite([this](int pages) { JournalGrew(pages); });
+}
+
+void SqliteStore::JournalGrew(int pages) {
+  if (pages >= MostPages) {
+    _table->Fold();
+  } else if (pages >= PagesToFold) {
+    _housekeeper.Ask(Housekeeper::FoldJournal, [this] { FoldJournal(); });
+  }
+}
+
+void SqliteStore::FoldJournal() {
+  if (!_folder) _folder.emplace(Database::OpenToWrite(_file, false));
+  _folder->Checkpoint();
+}
+
 void SqliteStore::Rebuild() {
+  _housekeeper.Wait();
+  fs::create_directories(_file.parent_path());
   PreferenceTable::Create(_draft, _values);
   // The old file's journals go with it: left here, they would be played into the new one.
   const fs::path aside = PlaceForDamagedFile();
@@ -108,12 +199,15 @@ void SqliteStore::Rebuild() {
   fs::remove(WithSuffix(_file, "-shm"));
   fs::rename(_draft, _file);
   _isDamaged = false;
+  _wasRemoved = false;
 }
 
 fs::path SqliteStore::PlaceForDamagedFile() const {
   for (int number = 1;; ++number) {
     fs::path place = _file.parent_path() / fmt::format("preferences.damaged-{}.db", number);
-    if (!fs::exists(place) && !fs::exists(WithSuffix(place, "-wal"))) return place;
+    if (!fs::exists(fs::symlink_status(place)) && !fs::exists(fs::symlink_status(WithSuffix(place, "-wal")))) {
+      return place;
+    }
   }
 }
 

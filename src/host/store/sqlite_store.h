@@ -1,29 +1,45 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 
 #include "host/store/folder_lock.h"
+#include "host/store/housekeeper.h"
 #include "host/store/preference_table.h"
 
 namespace host {
 
-/// The preferences in the data folder's "preferences.db", with a backup that each healthy start and each Sync refresh.
+/// The preferences in the data folder's "preferences.db", with a backup that each healthy start, each Sync and, in the
+/// background, each RefreshBackup bring up to date.
 ///
-/// A damaged file is moved aside, never overwritten, and the backup takes its place, or else an empty store. A disk
-/// that cannot be written does not hinder loading, and commits go through again as soon as it can.
+/// A damaged file is moved aside, never overwritten, and the backup takes its place, or else an empty store; a file
+/// that holds more than its table gives its rows instead, into a clean file. A damaged backup is moved aside too. A
+/// disk that cannot be written does not hinder loading, and commits go through again as soon as it can. A file that is
+/// removed while the game runs is written anew, whole, at the next commit. The journal is folded in on a thread of
+/// its own as it grows, so that all the files together stay small.
 class SqliteStore final : public engine::PreferenceStore {
 public:
   /// Claims the folder. Throws, with a message for the player, when another copy of the game has it.
   explicit SqliteStore(const std::filesystem::path& folder);
 
-  /// Throws when the file is there but cannot be read: a new game must not take the place of a good save.
+  /// Throws when the file, or the backup that should replace it, is there but cannot be read: a new game must not
+  /// take the place of a good save.
   std::vector<engine::PreferenceChange> Load() override;
   void Commit(const std::vector<engine::PreferenceChange>& changes) override;
   void Sync() override;
+  void RefreshBackup() override;
 
 private:
+  /// Takes the values from the backup, or else starts empty.
   void Recover(const std::string& problem);
-  void RefreshBackup();
+  /// Writes the values into a new file in place of the damaged one, unless the disk cannot be written yet.
+  void ReplaceDamagedFile();
+  /// Finds out whether the backup is damaged, and so must be moved aside before another takes its place.
+  void CheckBackup();
+  void WriteBackup(const PreferenceValues& values);
+  void OpenTable();
+  void JournalGrew(int pages);
+  void FoldJournal();
   void Rebuild();
   std::filesystem::path PlaceForDamagedFile() const;
   template <class Write>
@@ -38,7 +54,17 @@ private:
   PreferenceValues _values;
   std::optional<PreferenceTable> _table;
   bool _isDamaged = false;
-  bool _backupIsBehind = false;
+  bool _wasRemoved = false;
+  std::string _backupDamage;
+  /// Commits that a Sync has yet to make outlast a power cut.
+  bool _unsynced = false;
+  /// The commits so far, and how many of them the backup holds.
+  std::uint64_t _commits = 0;
+  std::atomic<std::uint64_t> _backedUp = 0;
+  /// The housekeeper's own connection, with which it folds the journal in. Used on its thread only.
+  std::optional<Database> _folder;
+  /// Last, so that its chores end before what they use.
+  Housekeeper _housekeeper;
 };
 
 }  // namespace host
