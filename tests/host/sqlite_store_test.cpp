@@ -1,6 +1,7 @@
 #include "host/store/sqlite_store.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +65,13 @@ private:
   fs::path _folder;
 };
 
+/// While it lives, this process reads and writes as a user without rights, also when the test runs as root.
+class WithoutRights {
+public:
+  WithoutRights() { EXPECT_EQ(seteuid(getuid() == 0 ? 65534 : getuid()), 0); }
+  ~WithoutRights() { EXPECT_EQ(seteuid(getuid()), 0); }
+};
+
 class SqliteStoreTest : public testing::Test {
 protected:
   /// Ends the run, if there is one, and starts the next with the store that the game itself gets.
@@ -95,8 +103,24 @@ protected:
     for (const int level : {1, 2}) {
       Start();
       SaveLevel(level);
+      Preferences::SetString("name", "Ant " + std::to_string(level));
     }
     runtime.reset();
+  }
+
+  /// Runs SQL on a file as somebody else's program would.
+  static void Plant(const fs::path& file, const char* sql) { host::Database::OpenToWrite(file).Execute(sql); }
+
+  /// The size of all the files of the save together.
+  std::uintmax_t SizeOfTheSave() const {
+    std::uintmax_t size = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      // The housekeeper's files come and go meanwhile.
+      std::error_code gone;
+      const std::uintmax_t bytes = fs::file_size(entry.path(), gone);
+      if (!gone && entry.path().filename().string().starts_with("preferences")) size += bytes;
+    }
+    return size;
   }
 
   /// Every frame writes its number under several keys, and then tells `report` of it.
@@ -170,16 +194,154 @@ TEST_F(SqliteStoreTest, MovesADamagedFileAsideAndUsesTheBackup) {
   EXPECT_THAT(errors, ElementsAre());
 }
 
-TEST_F(SqliteStoreTest, StartsEmptyWhenTheBackupIsDamagedToo) {
+TEST_F(SqliteStoreTest, ADamagedFileTakesItsJournalsAsideWithIt) {
+  PlayTwice();
+  // A journal that holds nothing to play back, which SQLite reads past.
+  const std::map<std::string, std::string> journals{{"-wal", "not a log"}, {"-journal", std::string(512, '\0')}};
+  engine::WriteWholeFile(file, "damaged");
+  for (const auto& [suffix, bytes] : journals) engine::WriteWholeFile(file.string() + suffix, bytes);
+  Start();
+  EXPECT_EQ(Preferences::GetInt("level"), 2);
+  for (const auto& [suffix, bytes] : journals) {
+    EXPECT_EQ(engine::ReadWholeFile((folder / "preferences.damaged-1.db").string() + suffix), bytes);
+  }
+  EXPECT_FALSE(fs::exists(file.string() + "-journal"));
+  SaveLevel(3);
+  Start();
+  EXPECT_EQ(Preferences::GetInt("level"), 3);
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("The backup is used")));
+}
+
+TEST_F(SqliteStoreTest, StartsEmptyWhenTheBackupIsDamagedTooAndKeepsBoth) {
   PlayTwice();
   engine::WriteWholeFile(file, "damaged");
-  engine::WriteWholeFile(folder / "preferences.backup.db", "damaged");
+  engine::WriteWholeFile(folder / "preferences.backup.db", "damaged backup");
   Start();
   EXPECT_FALSE(Preferences::HasKey("level"));
   SaveLevel(5);
   Start();
   EXPECT_EQ(Preferences::GetInt("level"), 5);
   EXPECT_THAT(errors, ElementsAre(HasSubstr("empty save")));
+  EXPECT_EQ(engine::ReadWholeFile(folder / "preferences.damaged-1.db"), "damaged");
+  EXPECT_EQ(engine::ReadWholeFile(folder / "preferences.damaged-2.db"), "damaged backup");
+}
+
+TEST_F(SqliteStoreTest, ADamagedBackupIsMovedAsideBeforeAnotherTakesItsPlace) {
+  PlayTwice();
+  engine::WriteWholeFile(folder / "preferences.backup.db", "damaged backup");
+  Start();
+  runtime.reset();
+  EXPECT_EQ(engine::ReadWholeFile(folder / "preferences.damaged-1.db"), "damaged backup");
+  EXPECT_EQ(host::PreferenceTable::Read(folder / "preferences.backup.db").at("level"), engine::PreferenceValue(2));
+  EXPECT_THAT(errors, ElementsAre());
+}
+
+TEST_F(SqliteStoreTest, AFileOrBackupThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
+  PlayTwice();
+  const fs::path backup = folder / "preferences.backup.db";
+  const std::string backupBytes = engine::ReadWholeFile(backup).value();
+  const auto everyone = fs::perms::others_all | fs::perms::group_all;
+  fs::permissions(temporary.Path(), everyone, fs::perm_options::add);
+  fs::permissions(folder, everyone, fs::perm_options::add);
+  // The file itself, and then the backup that should take the place of a damaged file.
+  for (const fs::path& unreadable : {file, backup}) {
+    if (unreadable == backup) engine::WriteWholeFile(file, "damaged");
+    fs::permissions(unreadable, fs::perms::owner_read | fs::perms::owner_write);
+    Assemble();
+    std::string refusal;
+    try {
+      const WithoutRights nobody;
+      Launch();
+    } catch (const std::runtime_error& error) {
+      refusal = error.what();
+    }
+    EXPECT_THAT(refusal, AllOf(HasSubstr(unreadable.filename().string()), HasSubstr("cannot be read")));
+    fs::permissions(unreadable, everyone, fs::perm_options::add);
+    EXPECT_FALSE(fs::exists(folder / "preferences.damaged-1.db"));
+    EXPECT_EQ(engine::ReadWholeFile(backup), backupBytes);
+  }
+}
+
+TEST_F(SqliteStoreTest, AFileThatHoldsMoreThanItsTableKeepsItsRowsInACleanFile) {
+  const char* const plants[] = {
+      "CREATE TRIGGER wipe AFTER UPDATE ON preferences BEGIN DELETE FROM preferences WHERE key <> NEW.key; END",
+      "CREATE TRIGGER refuse BEFORE UPDATE ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END",
+      "CREATE VIEW everything AS SELECT * FROM preferences",
+      "CREATE TABLE other(x)",
+      "CREATE INDEX byValue ON preferences(value)",
+  };
+  int count = 0;
+  for (const char* plant : plants) {
+    PlayTwice();
+    Plant(file, plant);
+    Start();
+    EXPECT_EQ(Preferences::GetInt("level"), 2) << plant;
+    EXPECT_EQ(Preferences::GetString("name"), "Ant 2") << plant;
+    SaveLevel(3);
+    EXPECT_EQ(Preferences::GetString("name"), "Ant 2") << plant;
+    Start();
+    EXPECT_EQ(Preferences::GetInt("level"), 3) << plant;
+    const std::string aside = "preferences.damaged-" + std::to_string(++count) + ".db";
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(AllOf(HasSubstr(aside), HasSubstr("rows are kept")))) << plant;
+    runtime.reset();
+  }
+}
+
+TEST_F(SqliteStoreTest, AnythingButARegularFileIsDamageAndNeverOpened) {
+  for (const char* fifo : {"preferences.db", "preferences.db-wal"}) {
+    PlayTwice();
+    if (fifo == std::string_view("preferences.db-wal")) fs::remove(folder / fifo);
+    if (fs::exists(folder / fifo)) fs::remove(folder / fifo);
+    ASSERT_EQ(mkfifo((folder / fifo).c_str(), 0644), 0);
+    Start();
+    EXPECT_EQ(Preferences::GetInt("level"), 2) << fifo;
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(AllOf(HasSubstr("not a regular file"), HasSubstr("backup"))))
+        << fifo;
+    runtime.reset();
+    fs::remove_all(folder);
+  }
+}
+
+TEST_F(SqliteStoreTest, TheBackupIsBroughtUpToDateDuringPlay) {
+  Start();
+  SaveLevel(1);
+  const fs::path backup = folder / "preferences.backup.db";
+  for (int second = 0; second < 50; ++second) SaveLevel(2);
+  // It is written in the background.
+  for (int wait = 0; wait < 500 && !fs::exists(backup); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(host::PreferenceTable::Read(backup).at("level"), engine::PreferenceValue(2));
+}
+
+TEST_F(SqliteStoreTest, AFileRemovedDuringPlayIsWrittenAnewWhole) {
+  std::vector<std::string> warnings;
+  for (const bool wholeFolder : {false, true}) {
+    Start();
+    SaveLevel(1);
+    Preferences::SetString("name", "Ant");
+    SaveLevel(2);
+    fs::remove_all(wholeFolder ? folder : file);
+    SaveLevel(3);
+    runtime.reset();
+    EXPECT_EQ(host::PreferenceTable::Read(file), (host::PreferenceValues{{"level", 3}, {"name", "Ant"}}))
+        << wholeFolder;
+    fs::remove_all(folder);
+  }
+  EXPECT_THAT(errors, ElementsAre());
+}
+
+TEST_F(SqliteStoreTest, TheJournalStaysSmallInALongRun) {
+  Start();
+  std::uintmax_t largest = 0;
+  for (int frame = 0; frame < 5000; ++frame) {
+    for (int key = 0; key < 20; ++key)
+      Preferences::SetString("key" + std::to_string(key), std::string(200, 'a' + frame % 26));
+    Preferences::Save();
+    runtime->Step(0.016);
+    largest = std::max(largest, SizeOfTheSave());
+  }
+  EXPECT_LT(largest, 256u * 1024);
 }
 
 TEST_F(SqliteStoreTest, ADiskThatCannotBeWrittenGivesOneErrorAndLosesNothing) {
@@ -197,9 +359,9 @@ TEST_F(SqliteStoreTest, ADiskThatCannotBeWrittenGivesOneErrorAndLosesNothing) {
 
     EXPECT_EQ(loaded, 2);
     EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("preferences.db cannot be written")));
-    EXPECT_EQ(host::PreferenceTable::Read(file), (host::PreferenceValues{{"level", 2}}));
+    EXPECT_EQ(host::PreferenceTable::Read(file), (host::PreferenceValues{{"level", 2}, {"name", "Ant 2"}}));
     runtime->Step(1);
-    EXPECT_EQ(host::PreferenceTable::Read(file), (host::PreferenceValues{{"level", 5}}));
+    EXPECT_EQ(host::PreferenceTable::Read(file), (host::PreferenceValues{{"level", 5}, {"name", "Ant 2"}}));
   }
 }
 

@@ -15,7 +15,10 @@ namespace engine {
 namespace {
 
 constexpr double SecondsBetweenRetries = 1;
-constexpr double SecondsBetweenBackups = 60;
+constexpr double SecondsBetweenBackups = 50;
+/// An outage is over once saving has worked for this long: a disk that is nearly full takes some commits and refuses
+/// others, and that is one outage, not many.
+constexpr double SecondsOfHealth = 60;
 
 /// The preferences in memory, and which of them the store has yet to hear of.
 class Table {
@@ -51,14 +54,17 @@ public:
 
   void MarkSaved() { _saved = !_changed.empty(); }
 
-  /// While the store fails, it is tried every second, and saving counts as working again only once all of it is on
-  /// the disk: a disk that is nearly full may take one commit and refuse the next, and that is one outage, not many.
+  /// While the store fails, everything is tried every second, and it counts as working only once all is on the disk.
   void CommitIfSaved() {
     if (_failing) {
       if (Time::Real() >= _retryAt) Attempt(&Table::CommitAndSync);
-      return;
+    } else if (_saved) {
+      Attempt(&Table::Commit);
     }
-    if (_saved) Attempt(&Table::Commit);
+    if (_inOutage && !_failing && Time::Real() >= _healthySince + SecondsOfHealth) {
+      _inOutage = false;
+      Log::Info("The game is being saved again");
+    }
     if (Time::Real() >= _backupAt && !_failing && !_sealed) {
       _backupAt = Time::Real() + SecondsBetweenBackups;
       Guarded([this] { _store.RefreshBackup(); });
@@ -104,10 +110,11 @@ private:
     if (_sealed) return;
     try {
       (this->*write)();
-      if (write == &Table::CommitAndSync && std::exchange(_failing, false)) Log::Info("The game is being saved again");
+      if (write == &Table::CommitAndSync && std::exchange(_failing, false)) _healthySince = Time::Real();
     } catch (const std::exception& error) {
+      _failing = true;
       _retryAt = Time::Real() + SecondsBetweenRetries;
-      if (!std::exchange(_failing, true)) {
+      if (!std::exchange(_inOutage, true)) {
         Log::Error(fmt::format("The game cannot be saved, and will keep trying: {}", error.what()));
       }
     }
@@ -121,9 +128,13 @@ private:
   std::vector<TextMap<Entry>::value_type*> _changed;
   std::vector<PreferenceChange> _batch;
   double _retryAt = 0;
+  double _healthySince = 0;
   double _backupAt = SecondsBetweenBackups;
   bool _saved = false;
+  /// The last attempt failed, so that the next is a retry of everything.
   bool _failing = false;
+  /// An error has been logged, and the line that says that saving works again has not.
+  bool _inOutage = false;
   bool _sealed = false;
 };
 

@@ -10,8 +10,8 @@ namespace engine {
 /// Reads come from memory; a key that is absent, or holds another kind of value, gives the fallback. Save marks the
 /// frame, and all changes so far are committed together at its end, so a kill leaves the state of a whole frame.
 /// Setting a key to the value that it has, and saving with nothing changed, cost nothing. When the store fails, one
-/// error is logged, everything is tried again every second, and one more line says when it is all on the disk again.
-/// Once a minute of play the store is asked to bring its backup up to date.
+/// error is logged, everything is tried again every second, and one more line says when it has all been going to the
+/// disk for a while again. Every 50 seconds of play the store is asked to bring its backup up to date.
 class Preferences {
 public:
   static int GetInt(std::string_view key, int fallback = 0);

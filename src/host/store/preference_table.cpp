@@ -108,6 +108,6 @@ void PreferenceTable::Write(const std::vector<engine::PreferenceChange>& changes
   _commit.Step();
 }
 
-void PreferenceTable::Sync() { _database.Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
+void PreferenceTable::Sync() { _database.Execute("PRAGMA wal_checkpoint"); }
 
 }  // namespace host

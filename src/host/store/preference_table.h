@@ -31,7 +31,7 @@ public:
 
   /// One transaction, which from then on outlasts the process.
   void Write(const std::vector<engine::PreferenceChange>& changes);
-  /// Makes what was written outlast a power cut too, and empties the journal.
+  /// Makes what was written outlast a power cut too.
   void Sync();
   /// Folds what the journal holds into the file, as far as it can without waiting.
   void Fold() { _database.Checkpoint(); }

@@ -12,8 +12,8 @@ using engine::Log;
 
 /// The journal is folded in, in the background, once it holds this many pages, and at once, holding up the frame,
 /// should it ever reach the larger number: all files together then stay below a quarter of a megabyte.
-constexpr int PagesToFold = 24;
-constexpr int MostPages = 40;
+constexpr int PagesToFold = 12;
+constexpr int MostPages = 32;
 
 fs::path WithSuffix(fs::path file, std::string_view suffix) { return file += suffix; }
 
@@ -176,7 +176,11 @@ void SqliteStore::OpenTable() {
 
 void SqliteStore::JournalGrew(int pages) {
   if (pages >= MostPages) {
-    _table->Fold();
+    try {
+      _table->Fold();
+    } catch (const DatabaseError&) {
+      // A disk too full to fold the journal into refuses the next commits too, and they report it.
+    }
   } else if (pages >= PagesToFold) {
     _housekeeper.Ask(Housekeeper::FoldJournal, [this] { FoldJournal(); });
   }

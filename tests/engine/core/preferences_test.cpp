@@ -37,6 +37,7 @@ TEST(PreferencesTest, AFramesSavesAreOneCommitAndUnchangedValuesNone) {
 TEST(PreferencesTest, AFailingStoreGivesOneErrorAndGetsEverythingLater) {
   TestRun run;
   run.store->full = true;
+  Preferences::SetString("first", "only in the first failed batch");
   for (int level = 1; level <= 200; ++level) {
     Preferences::SetInt("level", level);
     Preferences::Save();
@@ -47,6 +48,25 @@ TEST(PreferencesTest, AFailingStoreGivesOneErrorAndGetsEverythingLater) {
   run.store->full = false;
   run.Wait(1.1);
   EXPECT_EQ(run.store->values.at("level"), PreferenceValue(200));
+  EXPECT_EQ(run.store->values.at("first"), PreferenceValue("only in the first failed batch"));
+}
+
+TEST(PreferencesTest, AStoreThatTakesSomeCommitsAndRefusesOthersIsOneOutage) {
+  TestRun run;
+  for (int frame = 1; frame <= 60 * 120; ++frame) {
+    run.store->full = frame % 150 < 100;
+    Preferences::SetInt("frame", frame);
+    Preferences::Save();
+    run.Step();
+  }
+  EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("the disk is full")));
+  run.TakeInfos();
+
+  run.store->full = false;
+  run.Wait(1.1);
+  EXPECT_EQ(run.store->values.at("frame"), PreferenceValue(60 * 120));
+  run.Wait(60);
+  EXPECT_THAT(run.TakeInfos(), ElementsAre(HasSubstr("saved again")));
 }
 
 TEST(SettingsTest, ThePlayersFileOverridesValueByValueOrIsIgnoredWhole) {

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Plays on a small disk that fills up and then frees. The outage must give one error line, and two seconds after the
+# space came back the save must hold a frame from after that moment.
+#
+#   tests/stress/full_disk.sh [SECONDS]      the time played on the full disk, 600 by default
+#
+# It mounts a disk of its own, so it needs root; otherwise it says so and passes.
+if ((EUID != 0)) || ! unshare --mount true 2>/dev/null; then
+  echo "Skipped: mounting a small disk needs root."
+  exit 0
+fi
+# In a mount namespace of its own, the disk goes with the script however it ends.
+[[ ${FULL_DISK_ALONE:-} ]] || FULL_DISK_ALONE=1 exec unshare --mount --propagation private "$0" "$@"
+source "$(dirname "$0")/common.sh"
+
+seconds=${1:-600}
+
+disk=$scratch/disk
+mkdir "$disk"
+mount -t tmpfs -o size=${DISK_SIZE:-300k} tmpfs "$disk"
+trap 'umount "$disk"; rm -rf "$scratch"' EXIT
+
+coproc game { "$playtest" --data "$disk/data" 2>"$scratch/errors"; }
+say() { echo "$1" >&"${game[1]}"; }
+# The next line of `state` among the journal's lines, with the journal's lines up to it.
+state() {
+  say state
+  local line
+  while read -r line <&"${game[0]}"; do
+    [[ $line == '{'* ]] && { echo "$line"; return; }
+    echo "$line" >>"$scratch/journal"
+  done
+  fail "The game ended: $(<"$scratch/errors")"
+}
+errors() { sed -n 's/.*"errors":\([0-9]*\).*/\1/p' <<<"$1"; }
+
+say "include $here/middle.lines"
+say "journal"
+say "bot 30"
+state >/dev/null
+dd if=/dev/zero of="$disk/filler" bs=4k status=none 2>/dev/null || true
+say "bot $seconds"
+full=$(state)
+rm "$disk/filler"
+: >"$scratch/journal"
+say "wait 2"
+freed=$(state)
+say "kill"
+wait "$game_PID" 2>/dev/null || true
+
+(($(errors "$full") == 1)) || fail "The full disk gave $(errors "$full") error lines: $(<"$scratch/errors")"
+(($(errors "$freed") == 1)) || fail "The freed disk gave more error lines: $(<"$scratch/errors")"
+loaded=$("$playtest" --data "$disk/data" <<<$'journal\nuntil flow == Play 2' | sed -n '1s/^[^ ]* //p')
+grep -qxF "$loaded" <(cut -d ' ' -f 2- "$scratch/journal") ||
+  fail "Two seconds after the disk freed, the save held"$'\n'"$loaded"$'\n'"and not one of the frames since"
+echo "A disk that was full for $seconds s gave one error line, and lost nothing once it freed."
