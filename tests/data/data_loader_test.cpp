@@ -92,7 +92,8 @@ TEST_F(Loader, AStaleMapDoesNotAnswer) {
   request.nbCacheTime = 0;
   const auto expiredAtOnce = DataLoader::GetMap<Item>(request);
   EXPECT_FALSE(expiredAtOnce.IsSettled());
-  EXPECT_EQ(Await(run, expiredAtOnce)["k"]->id, "a");
+  // A lifetime of 0 leaves nothing valid to read back: the fresh map answers.
+  EXPECT_THAT(Await(run, expiredAtOnce).Keys(), ElementsAre("k"));
   VeltoStaticData::Instance().Set("shipped", R"({"s": {}})");
   EXPECT_THAT(DataLoader::GetMap<Item>(request).Result().Keys(), ElementsAre("s"));
 }

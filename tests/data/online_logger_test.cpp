@@ -67,6 +67,20 @@ TEST_F(LogUpload, ASessionIsKeptUntilTheServiceAcceptsIt) {
   EXPECT_THAT(firstLines, UnorderedElementsAre("first run", "first run", warning));
 }
 
+TEST_F(LogUpload, AnAnswerWithoutAnErrorStatusAcceptsTheSessionWhateverItsBody) {
+  Launch(FirstStart, 0);
+  Log::Info("first run");
+  int64_t start = FirstStart;
+  // Each run holds at least the line that says that the previous upload succeeded.
+  for (const std::string body : {"", "OK", "{}", "}"}) {
+    server.On(SavePath, {body});
+    Launch(start += 1000, 1);
+    EXPECT_THAT(outcomes, ElementsAre(true)) << '"' << body << '"';
+    EXPECT_EQ(Stored(), Ids{start});
+  }
+  EXPECT_EQ(server.Requests().size(), 4u);
+}
+
 TEST_F(LogUpload, KeepsTheTenNewestSessionsAndEveryOneWithAnError) {
   Launch(1, 0);
   Log::Error("trouble");

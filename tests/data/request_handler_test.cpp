@@ -110,8 +110,8 @@ TEST_F(Pipeline, OnlyAnAdministrativeWrongTokenClosesTheSession) {
 
 TEST_F(Pipeline, EveryBadAnswerRejects) {
   const std::pair<LoopbackServer::Answer, std::string> cases[] = {
-      {{""}, "Can't parse"},
-      {{"<html>\xff\x01</html>"}, "Can't parse"},
+      {{""}, "not a JSON object"},
+      {{"<html>\xff\x01</html>"}, "not a JSON object"},
       {{"[1]"}, "not a JSON object"},
       {{"}"}, "JSON Parse"},
       {{std::string(100'000, '[')}, "JSON Parse"},

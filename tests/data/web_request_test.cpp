@@ -24,7 +24,7 @@ TEST_F(WebRequestTest, PostsMembersAsFieldsAndFillsAnEmptyForm) {
   EXPECT_TRUE(empty.Has("Fill"));
 }
 
-TEST_F(WebRequestTest, OnlyAGetResolvesOnAnErrorStatus) {
+TEST_F(WebRequestTest, OnlyAGetResolvesOnAnErrorStatusAndOnlyTheJSONDownloadRequiresAnObject) {
   server.On("/", {R"({"why": "broken"})", 500});
   server.On("/text", {"plain words"});
   const std::string broken = server.Address("/"), text = server.Address("/text");
@@ -35,8 +35,10 @@ TEST_F(WebRequestTest, OnlyAGetResolvesOnAnErrorStatus) {
   EXPECT_EQ(AwaitError(run, WebRequest::GetRequest("https://nowhere.invalid/")), "Cannot resolve destination host");
 
   EXPECT_EQ(Await(run, WebRequest::DownloadTextFile(text)), "plain words");
+  EXPECT_EQ(Await(run, WebRequest::PostForm(text, nullptr)), "plain words");
   EXPECT_EQ(AwaitError(run, WebRequest::DownloadJSON(text)), "Can't parse content at url : " + text);
-  EXPECT_EQ(AwaitError(run, WebRequest::GetRequest(text)), "Can't parse content at url : " + text);
+  EXPECT_TRUE(Await(run, WebRequest::GetRequest(text)).IsNullLike());
+  EXPECT_TRUE(Await(run, WebRequest::PostRequest(text, nullptr)).IsNullLike());
 }
 
 TEST_F(WebRequestTest, AFileTakesItsNameAndTypeFromItsPathAndMustBeReadable) {

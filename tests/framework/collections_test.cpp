@@ -129,6 +129,7 @@ TEST(Parsing, ReadsValuesAndSaturatesWhenOnlyTried) {
                                                                    {"0x1F", 31},
                                                                    {"12345678901", INT_MAX},
                                                                    {"-12345678901", INT_MIN},
+                                                                   {" -12345678901", INT_MIN},
                                                                    {"99999999999999999999999", INT_MAX},
                                                                    {"ant", {}},
                                                                    {"", {}},

@@ -83,6 +83,10 @@ TEST(JSONExtensions, ConvertsObjectsToMapsAndBack) {
   EXPECT_EQ(SetIntoListedDictionary<Ant>({{"m", SetIntoJSONArray(lists["m"])}, {"k", JSONArray{1}}}), lists);
   DictionnaryExtensions::DeepClear(lists);
   EXPECT_EQ(DictionnaryExtensions::ConvertToJSON(lists).ToString(), R"({"m":[]})");
+  EXPECT_THROW(ConvertIntoDictionary<Ant>(nullptr), std::invalid_argument);
+  EXPECT_THROW(SetIntoDictionary<Ant>(nullptr), std::invalid_argument);
+  EXPECT_THROW(ConvertIntoListedDictionary<Ant>(nullptr), std::invalid_argument);
+  EXPECT_THROW(SetIntoListedDictionary<Ant>(nullptr), std::invalid_argument);
 
   using Texts = std::map<std::string, std::string>;
   EXPECT_EQ(DictionnaryExtensions::ConvertToJSON(Texts{{"a", ""}, {"b", "x"}}).ToString(), R"({"b":"x"})");

@@ -28,7 +28,8 @@ TEST(JSONParser, ForgivesLooseText) {
 }
 
 TEST(JSONParser, GivesNoneWithoutAContainer) {
-  for (const char* text : {"", "12", "word", "\"text\"", "1,2", "\"a\",[1]"}) {
+  // A quoted literal is unwrapped once: what it holds is read as it stands.
+  for (const char* text : {"", "12", "word", "\"text\"", "1,2", "\"a\",[1]", R"(""[1]"")"}) {
     EXPECT_TRUE(JSON::Parse(text) == nullptr) << text;
   }
 }
@@ -144,6 +145,19 @@ TEST(JSONNode, ReadsAcrossKinds) {
   EXPECT_FALSE(JSONNode(1) == true);
   EXPECT_EQ(JSONNull().ToText(), std::nullopt);
   EXPECT_EQ(JSONNull().Value(), "null");
+}
+
+TEST(JSONNode, FromObjectMakesNumbersOfTheFourKindsOnly) {
+  const JSONArray numbers{JSONNode::FromObject(-2), JSONNode::FromObject(int64_t{1608249600750}),
+                          JSONNode::FromObject(0.5f), JSONNode::FromObject(2.5)};
+  EXPECT_EQ(numbers.ToString(), "[-2,1608249600750,0.5,2.5]");
+  EXPECT_TRUE(JSONNode::FromObject(true) == true);
+  EXPECT_EQ(JSONNode::FromObject(std::string("a")).Value(), "a");
+  EXPECT_TRUE(JSONNode::FromObject('a') == nullptr);
+  EXPECT_TRUE(JSONNode::FromObject(uint8_t{1}) == nullptr);
+  EXPECT_TRUE(JSONNode::FromObject(int16_t{1}) == nullptr);
+  EXPECT_TRUE(JSONNode::FromObject(1u) == nullptr);
+  EXPECT_TRUE(JSONNode::FromObject(std::vector<int>{1}) == nullptr);
 }
 
 TEST(JSONBasedClass, RecordsStandInDocumentsAsTheirJSON) {

@@ -131,8 +131,13 @@ TEST_F(ScreenBehaviours, APaletteColoursItsMaterialsAndStaysWholeThroughEdits) {
   EXPECT_EQ(palette.GetCurrentSave().name, "White");
   EXPECT_THAT(palette.GetCurrentSave().materialNames, ElementsAre("leaf", "sand"));
 
+  // Lists of different lengths, or a name given twice, would leave materials in the colours of an earlier palette.
   run.WriteAsset("uneven.json", R"({"type": "ColorPaletteScriptable", "materialNames": ["leaf"]})");
-  EXPECT_THROW(Resources::Require<ColorPaletteScriptable>("uneven"), ContentError);
+  run.WriteAsset("twice.json",
+                 R"({"type": "ColorPaletteScriptable", "materialNames": ["leaf", "leaf"], "materials": [{}, {}]})");
+  for (const char* broken : {"uneven", "twice"}) {
+    EXPECT_THROW(Resources::Require<ColorPaletteScriptable>(broken), ContentError) << broken;
+  }
 }
 
 }  // namespace

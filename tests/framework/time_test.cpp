@@ -66,6 +66,19 @@ TEST_F(TimeTest, RepeatsCountPasses) {
   ExpectTimes({4, 4, 4});
 }
 
+TEST_F(TimeTest, AnEndlessRunWhosePassesTakeNoTimeGoesOnOncePerFrame) {
+  int passes = 0;
+  // Without a frame between them, the passes would spin within one frame until this stops them.
+  Sequence::RunRepeat(
+      [&passes] {
+        if (++passes > 100) throw std::runtime_error("spinning");
+        return Routine();
+      },
+      Sequence::Forever, 0, 0);
+  run.Step(10);
+  EXPECT_EQ(passes, 11);
+}
+
 TEST_F(TimeTest, ARoutineRunsInTheFirstPassAndAProducerInEach) {
   const auto count = [](int& runs) -> Routine {
     co_await NextFrame();

@@ -141,8 +141,9 @@ void OnlineLogger::UploadSavedLogs() {
 }
 
 void OnlineLogger::SendLogsRequest(const JSONObject& savedLogs, int64_t id, int /*divider*/) {
-  const Promise<JSONNode> upload = WebRequest::PostRequest(ServiceURL(), savedLogs);
-  upload.Then([this, savedLogs, id](const JSONNode&) {
+  // The service's answer is not read: an answer without an error status accepts the session, whatever its body.
+  const Promise<std::string> upload = WebRequest::PostForm(ServiceURL(), savedLogs);
+  upload.Then([this, savedLogs, id](const std::string&) {
     Log::Info(fmt::format("[Online Logger] Logs with id {} sent with success !", id));
     DeleteSession(id);
     LogsSent(savedLogs, true);

@@ -23,39 +23,36 @@ std::string BodyOf(const HttpReply& reply) {
   return reply.body;
 }
 
-std::runtime_error Unparsable(const std::string& url) {
-  return std::runtime_error("Can't parse content at url : " + url);
-}
-
 }  // namespace
 
-Promise<JSONNode> WebRequest::PostRequest(std::string url, JSONObject parameters, int requestTimeout,
+Promise<std::string> WebRequest::PostForm(std::string url, JSONObject parameters, int requestTimeout,
                                           const Attachment& file) {
-  HttpRequest request{.address = url, .timeoutSeconds = requestTimeout};
+  HttpRequest request{.address = std::move(url), .timeoutSeconds = requestTimeout};
   if (file) {
-    if (!file->Bytes) return Promise<JSONNode>::Rejected(std::runtime_error("Cannot read " + file->Path));
+    if (!file->Bytes) return Promise<std::string>::Rejected(std::runtime_error("Cannot read " + file->Path));
     request.form.push_back({"file", {file->Bytes->begin(), file->Bytes->end()}, file->Name, file->MimeType});
   }
   if (parameters.IsNullLike()) parameters = JSONObject();
   if (parameters.Count() == 0) parameters.Add("Fill", "Empty");
   for (const auto& [key, value] : parameters) request.form.push_back({key, value.Stringified()});
 
-  return Send(std::move(request)).Then([url](const HttpReply& reply) {
-    JSONNode json = JSONNode::Parse(BodyOf(reply));
-    if (json.IsNullLike()) throw Unparsable(url);
-    return json;
+  return Send(std::move(request)).Then(BodyOf);
+}
+
+Promise<JSONNode> WebRequest::PostRequest(std::string url, JSONObject parameters, int requestTimeout,
+                                          const Attachment& file) {
+  return PostForm(std::move(url), std::move(parameters), requestTimeout, file).Then([](std::string_view body) {
+    return JSONNode::Parse(body);
   });
 }
 
 Promise<JSONNode> WebRequest::GetRequest(std::string url) {
-  return Send({url}).Then([url](const HttpReply& reply) {
+  return Send({std::move(url)}).Then([](const HttpReply& reply) {
     if (reply.IsNetworkError()) {
       VeltoLog::Log(reply.error);
       throw std::runtime_error(reply.error);
     }
-    JSONNode json = JSONNode::Parse(reply.body);
-    if (json.IsNullLike() && !reply.Failed()) throw Unparsable(url);
-    return json;
+    return JSONNode::Parse(reply.body);
   });
 }
 
@@ -65,7 +62,7 @@ Promise<JSONObject> WebRequest::DownloadJSON(std::string url) {
   return DownloadTextFile(url).Then([url](std::string_view text) {
     VeltoLog::Log(LogSource::Web, "Content :", Secrets::MayHoldOne(text) ? Secrets::Hidden : text);
     const JSONNode json = JSONNode::Parse(text);
-    if (!json.IsObject()) throw Unparsable(url);
+    if (!json.IsObject()) throw std::runtime_error("Can't parse content at url : " + url);
     return json.AsObject();
   });
 }

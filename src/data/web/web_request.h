@@ -17,12 +17,16 @@ public:
   /// The time-out that the services pass. The client counts it in seconds.
   static constexpr int DefaultTimeout = 5000;
 
-  /// Posts each member of `parameters` as a text field, after the file. A form without fields gets "Fill", which is
-  /// also added to the caller's object. A time-out of 0 is none. An answer that is empty or no JSON rejects.
+  /// Posts each member of `parameters` as a text field, after the file, and gives the answer's body unread. A form
+  /// without fields gets "Fill", which is also added to the caller's object. A time-out of 0 is none.
+  static engine::Promise<std::string> PostForm(std::string url, JSONObject parameters,
+                                               int requestTimeout = DefaultTimeout, const Attachment& file = nullptr);
+  /// PostForm, and the body as the parser reads it: none for a body without brackets, such as "" or "OK". A body
+  /// that the parser refuses rejects with its message. Whoever needs an object must test for one.
   static engine::Promise<JSONNode> PostRequest(std::string url, JSONObject parameters,
                                                int requestTimeout = DefaultTimeout, const Attachment& file = nullptr);
 
-  /// An error status resolves too, with what the parser makes of its body. Any other answer must be JSON.
+  /// An error status resolves too. Both give what the parser makes of the body, as PostRequest does.
   static engine::Promise<JSONNode> GetRequest(std::string url);
   static engine::Promise<std::string> DownloadTextFile(std::string url);
   /// Rejects a text that is no JSON object.

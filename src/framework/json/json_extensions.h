@@ -51,18 +51,28 @@ RecordList<T> SetIntoList(const JSONArray& array) {
   return records;
 }
 
+namespace detail {
+/// The dictionary forms below read the members of their object at once: none is a std::invalid_argument.
+inline const JSONObject& RequiredObject(const JSONObject& object) {
+  if (object.IsNullLike()) throw std::invalid_argument("A dictionary is made of an object, and there is none");
+  return object;
+}
+}  // namespace detail
+
 /// One record for each member, with the member's key as its id.
 template <class T>
 RecordMap<T> ConvertIntoDictionary(const JSONObject& object) {
   RecordMap<T> records;
-  for (const auto& [key, value] : object) records.Set(key, ConvertInto<T>(value.AsObject(), key));
+  for (const auto& [key, value] : detail::RequiredObject(object)) {
+    records.Set(key, ConvertInto<T>(value.AsObject(), key));
+  }
   return records;
 }
 
 template <class T>
 RecordMap<T> SetIntoDictionary(const JSONObject& object) {
   RecordMap<T> records;
-  for (const auto& [key, value] : object) {
+  for (const auto& [key, value] : detail::RequiredObject(object)) {
     if (auto record = value.template AsRecord<T>()) records.Set(key, std::move(record));
   }
   return records;
@@ -72,7 +82,7 @@ RecordMap<T> SetIntoDictionary(const JSONObject& object) {
 template <class T>
 RecordListMap<T> ConvertIntoListedDictionary(const JSONObject& object) {
   RecordListMap<T> lists;
-  for (const auto& [key, value] : object) {
+  for (const auto& [key, value] : detail::RequiredObject(object)) {
     for (const JSONNode& element : value.AsArray()) lists[key].push_back(ConvertInto<T>(element.AsObject()));
   }
   return lists;
@@ -82,7 +92,7 @@ RecordListMap<T> ConvertIntoListedDictionary(const JSONObject& object) {
 template <class T>
 RecordListMap<T> SetIntoListedDictionary(const JSONObject& object) {
   RecordListMap<T> lists;
-  for (const auto& [key, value] : object) {
+  for (const auto& [key, value] : detail::RequiredObject(object)) {
     if (auto records = SetIntoList<T>(value.AsArray()); !records.empty()) lists.Set(key, std::move(records));
   }
   return lists;

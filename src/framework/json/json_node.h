@@ -67,11 +67,16 @@ public:
   static JSONNode Parse(std::string_view text);
   static constexpr size_t MaxDepth = 512;
 
-  /// A record's ToJSON(), the node of anything else that a node can be made of, and none for the rest.
+  /// A record's ToJSON(), and the node of a node, a text, a boolean, or a number of the four kinds that documents
+  /// are made of: int32_t, int64_t, float and double. None for anything else, a char or a uint8_t included.
   template <class T>
   static JSONNode FromObject(const T& value) {
     if constexpr (std::derived_from<T, JSONBasedClass>) {
       return value.ToJSON();
+    } else if constexpr (std::is_arithmetic_v<T>) {
+      constexpr bool isWhole = std::signed_integral<T> && (sizeof(T) == 4 || sizeof(T) == 8);
+      if constexpr (std::same_as<T, bool> || std::floating_point<T> || isWhole) return JSONNode(value);
+      return {};
     } else if constexpr (std::convertible_to<T, JSONNode>) {
       return JSONNode(value).WithoutRecord();
     } else {
