@@ -75,6 +75,8 @@ function(add_stress_test name)
 endfunction()
 add_stress_test(monkeys 12 60)
 add_stress_test(kills 12)
+add_stress_test(save_size 5)
+add_stress_test(full_disk 60)
 add_stress_test(damage "others:(garbage|negative|huge|text)$|value:Ascend2_Upgrade.*:huge$|file:(cut-to-5000|noise)$")
 
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)

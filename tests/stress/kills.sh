@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Kills the running game at random moments. The next start must find all that one frame of the last second held.
+# Kills the running game at random moments. The next start must find all that one frame of the last second held, and
+# when the file is damaged as well, one frame of the last minute.
 #
 #   tests/stress/kills.sh [KILLS]      500 by default
 #
@@ -26,14 +27,17 @@ play_and_kill() {
   [[ $status == 137 && ! -s $1/errors ]] || fail "Run $2 ended with status $status: $(<"$1/errors")"
 }
 
-# The frames of a journal's last second, without their times.
+# The frames of a journal's last second, or its last minute, without their times.
 last_second() { tail -n 61 "$1" | cut -d ' ' -f 2-; }
+last_minute() { tail -n 3601 "$1" | cut -d ' ' -f 2-; }
 
-# A copy is started, so that the next run too meets the files as the kill left them.
+# loaded_from FOLDER [damaged]: a copy is started, so that the next run too meets the files as the kill left them.
 loaded_from() {
   rm -rf "$1/copy"
   cp -r "$1/data" "$1/copy"
-  "$playtest" --data "$1/copy" <<<$'journal\nuntil flow == Play 2' | sed -n '1s/^[^ ]* //p'
+  [[ -z ${2:-} ]] || truncate -s 100 "$1/copy/preferences.db"
+  "$playtest" --data "$1/copy" <<<$'journal\nuntil flow == Play 2\nforgive The backup is used' 2>"$1/copy.errors" |
+    sed -n '1s/^[^ ]* //p'
 }
 
 play_one_game() {
@@ -44,11 +48,17 @@ play_one_game() {
   for ((number = $1; number <= kills; number += jobs)); do
     play_and_kill "$folder" "$number"
     [[ ! -s $folder/journal ]] || last_second "$folder/journal" >"$folder/recent"
-    loaded=$(loaded_from "$folder") || fail "The game does not start after kill $number"
+    loaded=$(loaded_from "$folder") || fail "The game does not start after kill $number: $(<"$folder/copy.errors")"
     grep -qxF "$loaded" "$folder/recent" ||
       fail "Kill $number left"$'\n'"$loaded"$'\n'"but the last frame held"$'\n'"$(tail -n 1 "$folder/recent")"
+    # One in three is found damaged too, once the run has loaded its save.
+    ((number % 3 == 0)) && [[ -s $folder/journal ]] || continue
+    loaded=$(loaded_from "$folder" damaged) ||
+      fail "The game does not start after kill $number and damage: $(<"$folder/copy.errors")"
+    grep -qxF "$loaded" <(last_minute "$folder/journal") ||
+      fail "Kill $number and damage left"$'\n'"$loaded"$'\n'"which is older than a minute"
   done
 }
 
 in_parallel play_one_game $(seq "$jobs")
-echo "Each of $kills kills left one whole frame of the last second."
+echo "Each of $kills kills left one whole frame of the last second, and a minute's one with damage."
