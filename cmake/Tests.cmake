@@ -32,9 +32,10 @@ endforeach()
 
 # What the thread sanitizer runs. It does without the host, so that its preset has little to build.
 file(GLOB thread_sources CONFIGURE_DEPENDS tests/threads/*.cpp)
-add_executable(thread_tests EXCLUDE_FROM_ALL ${thread_sources} src/host/simulated_device.cpp)
+file(GLOB store_sources CONFIGURE_DEPENDS src/host/store/*.cpp)
+add_executable(thread_tests EXCLUDE_FROM_ALL ${thread_sources} ${store_sources} src/host/simulated_device.cpp)
 target_compile_definitions(thread_tests PRIVATE SETTINGS_FILE="${CMAKE_SOURCE_DIR}/assets/settings.json")
-target_link_libraries(thread_tests PRIVATE data GTest::gtest_main)
+target_link_libraries(thread_tests PRIVATE data SQLite::SQLite3 GTest::gtest_main)
 
 add_test(NAME content COMMAND content_check)
 add_test(NAME programs/content_check COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/content_check.sh)

@@ -36,7 +36,8 @@ errors() { sed -n 's/.*"errors":\([0-9]*\).*/\1/p' <<<"$1"; }
 
 say "include $here/middle.lines"
 say "journal"
-say "bot 30"
+# Filled as soon as the save is loaded, before its journal has taken any room.
+say "until flow == Play 5"
 state >/dev/null
 dd if=/dev/zero of="$disk/filler" bs=4k status=none 2>/dev/null || true
 say "bot $seconds"

@@ -81,7 +81,9 @@ void Database::Execute(const char* sql) {
 }
 
 void Database::Checkpoint() {
-  Check(_handle.get(), sqlite3_wal_checkpoint_v2(_handle.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+  const int code = sqlite3_wal_checkpoint_v2(_handle.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  // Busy means that another connection is folding it in just now.
+  if (code != SQLITE_BUSY) Check(_handle.get(), code);
 }
 
 void Database::OnCommit(std::function<void(int pages)> grown) {

@@ -26,12 +26,15 @@ Housekeeper::~Housekeeper() {
 }
 
 void Housekeeper::Ask(Kind kind, std::function<void()> chore) {
+  bool isIdle = false;
   {
     const std::scoped_lock lock(_mutex);
+    isIdle = !_busy && !Next();
     _waiting[kind] = std::move(chore);
   }
   if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { Work(stop); });
-  _changed.notify_all();
+  // A thread that is busy, or has chores waiting, finds this one without being woken.
+  if (isIdle) _changed.notify_all();
 }
 
 void Housekeeper::Wait() {

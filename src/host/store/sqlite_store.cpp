@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/core/log.h"
 
 namespace host {
@@ -14,6 +16,8 @@ using engine::Log;
 /// should it ever reach the larger number: all files together then stay below a quarter of a megabyte.
 constexpr int PagesToFold = 12;
 constexpr int MostPages = 32;
+/// Whether the file is still there is asked no more often than this: what is committed meanwhile is also in memory.
+constexpr auto BetweenLooksForTheFile = std::chrono::seconds(1);
 
 fs::path WithSuffix(fs::path file, std::string_view suffix) { return file += suffix; }
 
@@ -72,11 +76,7 @@ std::vector<engine::PreferenceChange> SqliteStore::Load() {
 
 void SqliteStore::Commit(const std::vector<engine::PreferenceChange>& changes) {
   Writing([&] {
-    if (_table && _table->HasMoved()) {
-      Log::Warning(fmt::format("The save {} was removed while the game ran, and is written anew", _file.string()));
-      _table.reset();
-      _wasRemoved = true;
-    }
+    if (IsTimeToLookForTheFile()) LookForTheFile();
     if (!_table) OpenTable();
     _table->Write(changes);
   });
@@ -93,13 +93,13 @@ void SqliteStore::Commit(const std::vector<engine::PreferenceChange>& changes) {
 
 void SqliteStore::Sync() {
   _housekeeper.Wait();
-  if (_unsynced) {
-    Writing([this] {
-      if (!_table) OpenTable();
-      _table->Sync();
-    });
-    _unsynced = false;
-  }
+  Writing([this] {
+    LookForTheFile();
+    if (!_unsynced && !_wasRemoved) return;
+    if (!_table) OpenTable();
+    _table->Sync();
+  });
+  _unsynced = false;
   if (_backedUp == _commits) return;
   try {
     WriteBackup(_values);
@@ -166,6 +166,20 @@ void SqliteStore::WriteBackup(const PreferenceValues& values) {
   fs::rename(_draft, _backup);
 }
 
+void SqliteStore::LookForTheFile() {
+  if (!_table || !_table->HasMoved()) return;
+  Log::Warning(fmt::format("The save {} was removed while the game ran, and is written anew", _file.string()));
+  _table.reset();
+  _wasRemoved = true;
+}
+
+bool SqliteStore::IsTimeToLookForTheFile() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now < _nextLookForTheFile) return false;
+  _nextLookForTheFile = now + BetweenLooksForTheFile;
+  return true;
+}
+
 void SqliteStore::OpenTable() {
   _housekeeper.Wait();
   _folder.reset();
@@ -177,6 +191,8 @@ void SqliteStore::OpenTable() {
 void SqliteStore::JournalGrew(int pages) {
   if (pages >= MostPages) {
     try {
+      // Two folds at once get in each other's way, so that neither finishes.
+      _housekeeper.Wait();
       _table->Fold();
     } catch (const DatabaseError&) {
       // A disk too full to fold the journal into refuses the next commits too, and they report it.
@@ -187,7 +203,11 @@ void SqliteStore::JournalGrew(int pages) {
 }
 
 void SqliteStore::FoldJournal() {
-  if (!_folder) _folder.emplace(Database::OpenToWrite(_file, false));
+  if (!_folder) {
+    _folder.emplace(Database::OpenToWrite(_file, false));
+    // A connection knows of the write-ahead log only once it has read the file.
+    _folder->Execute("PRAGMA journal_mode");
+  }
   _folder->Checkpoint();
 }
 

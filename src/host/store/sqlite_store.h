@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <optional>
 
 #include "host/store/folder_lock.h"
@@ -38,6 +39,9 @@ private:
   void CheckBackup();
   void WriteBackup(const PreferenceValues& values);
   void OpenTable();
+  /// Notices that the file that the table writes to has been removed or replaced.
+  void LookForTheFile();
+  bool IsTimeToLookForTheFile();
   void JournalGrew(int pages);
   void FoldJournal();
   void Rebuild();
@@ -55,6 +59,7 @@ private:
   std::optional<PreferenceTable> _table;
   bool _isDamaged = false;
   bool _wasRemoved = false;
+  std::chrono::steady_clock::time_point _nextLookForTheFile;
   std::string _backupDamage;
   /// Commits that a Sync has yet to make outlast a power cut.
   bool _unsynced = false;
