@@ -50,12 +50,25 @@ TEST(UpgradeTrack, EndsWithItsShortestColumn) {
   track.PiecesCount = {1, 2};
   track.EatingSpeed = {3, 2, 1};
   std::vector<int> levelsSeen;
-  track.BeforeLevelUp.Add([&] { levelsSeen.push_back(track.CurrentLevel()); });
   track.OnLevelChange.Add([&] { levelsSeen.push_back(track.CurrentLevel()); });
 
   track.LevelUp();
   track.LevelUp();
-  EXPECT_THAT(levelsSeen, ElementsAre(0, 1));
+  EXPECT_THAT(levelsSeen, ElementsAre(1));
+}
+
+TEST(UpgradeTrack, TheWorkersTellBeforeTheirLevelRises) {
+  WorkersTrack track;
+  track.Price = {1, 2};
+  track.Value = {1, 2};
+  std::vector<std::string> seen;
+  track.BeforeLevelUp.Add([&] { seen.push_back("before " + std::to_string(track.CurrentLevel())); });
+  track.OnLevelChange.Add([&] { seen.push_back("after " + std::to_string(track.CurrentLevel())); });
+
+  track.LevelUp();
+  track.LevelUp();
+  track.SetCurrentLevel(0);
+  EXPECT_THAT(seen, ElementsAre("before 0", "after 1", "after 0"));
 }
 
 using Economy = RunningGame;

@@ -89,7 +89,7 @@ void AntNest::Subscribe() {
   _ascendManager->OnSetAscendId.Add(this, &AntNest::OnChangeAscend);
   _antSquadRewarded->AfterDisp.Add(this, [this] { _squadCountText->SetText("+" + std::to_string(GetSquadSize())); });
 
-  ValueTrack<int>& workers = IdleUpgradeData::Workers();
+  WorkersTrack& workers = IdleUpgradeData::Workers();
   IdleUpgradeData::Speed().OnLevelChange.Add(this, &AntNest::UpdateSpeedFromUpgradeData);
   workers.BeforeLevelUp.Add(
       this, [this, &workers] { AddAnts(workers.Value[workers.CurrentLevel() + 1] - _antCount, false); });
