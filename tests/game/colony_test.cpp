@@ -88,14 +88,24 @@ TEST_F(Colony, TheLoopThatHandedOutTheLastPieceStillServesFoodThatComesDuringIts
   EXPECT_TRUE(run.WaitUntil([] { return Nest().BusyAntCount() == 2; }, 2 / Nest().GetFreeAnt().Speed()));
 }
 
-TEST_F(Colony, StartingToEatAtOnceDoesNotCancelTheFirstWorkers) {
-  run.Runtime().Launch();
-  // The nest records the speed level as it starts.
-  ASSERT_TRUE(run.WaitUntil([] { return DataSave::Exist("Ascend0_UpgradeSpeedLevel"); }));
-  ASSERT_FALSE(Nest().AntIsAvailable());
-  Nest().StartEating();
-  run.Step(2);
-  EXPECT_EQ(Nest().AntCount(), IdleUpgradeData::Workers().CurrentValue());
+// The first workers come out a frame after the nest starts.
+TEST_F(Colony, NeitherEatingNorBuyingBeforeTheFirstWorkersChangesTheirNumber) {
+  const std::pair<const char*, void (*)()> cases[] = {
+      {"eating", [] { Nest().StartEating(); }},
+      {"buying", [] { IdleUpgradeData::Workers().LevelUp(); }},
+  };
+  for (const auto& [what, act] : cases) {
+    SCOPED_TRACE(what);
+    run.Restart([this] { run.store->values.clear(); });
+    run.Runtime().Launch();
+    // The nest records the speed level as it starts.
+    ASSERT_TRUE(run.WaitUntil([] { return DataSave::Exist("Ascend0_UpgradeSpeedLevel"); }));
+    ASSERT_THAT(Scenes::FindAll<Ant>(), testing::IsEmpty());
+    act();
+    run.Step(2);
+    EXPECT_EQ(Nest().AntCount(), IdleUpgradeData::Workers().CurrentValue());
+    EXPECT_EQ(std::ssize(Scenes::FindAll<Ant>()), Nest().AntCount());
+  }
 }
 
 TEST_F(Colony, AStageIsFinishedThoughItsPiecesAreDestroyedUnderTheAnts) {

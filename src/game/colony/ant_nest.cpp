@@ -98,10 +98,12 @@ void AntNest::Subscribe() {
 }
 
 Routine AntNest::InitAnts() {
+  const int workers = IdleUpgradeData::Workers().CurrentValue();
   _firstWorkersAreDue = true;
   co_await NextFrame();
   _firstWorkersAreDue = false;
-  while (std::ssize(_antPool) < IdleUpgradeData::Workers().CurrentValue()) Enlist(MakeWorker(true, _antSpeed));
+  // Workers bought in the meantime are in the pool already, and count among these.
+  while (std::ssize(_antPool) < workers) Enlist(MakeWorker(true, _antSpeed));
   SetAntCount(static_cast<int>(_antPool.size()));
 }
 
