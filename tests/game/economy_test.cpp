@@ -111,6 +111,21 @@ TEST_F(Economy, AnUpgradeCostsItsPriceTimesTheBiomesMultiplier) {
   EXPECT_EQ(Money(), 7);
 }
 
+// After a biome switch the prices change at once, and so must what the buttons say of them.
+TEST_F(Economy, AButtonIsLitByThePricesOfTheBiomeOnScreen) {
+  DataSave::Set("AscendManager_LastAscendUnlockId", 1);
+  Launch();
+  UpgradeButton& button = run.Object("SpeedButton").Require<UpgradeButton>();
+  std::vector<bool> lit;
+  button.AfterUpdateState.Add([&lit](bool available) { lit.push_back(available); });
+  Wallet::Instance()->SetMoney(IdleUpgradeData::Speed().Price[0]);
+  EXPECT_THAT(lit, ElementsAre(false));
+
+  Biomes().SetAscendId(0);
+  ASSERT_THAT(lit, testing::Not(testing::IsEmpty()));
+  EXPECT_TRUE(lit.back());
+}
+
 TEST_F(Economy, EachButtonShowsAndReportsTheLevelOfItsTrack) {
   DataSave::Set("Ascend0_UpgradeWorkersLevel", 4);
   DataSave::Set("Ascend0_UpgradeStrengthLevel", 9999);
