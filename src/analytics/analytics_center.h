@@ -23,8 +23,9 @@ struct AnalyticsContext {
 
 /// The one entry for analytics: it normalises each event and hands it to providers chosen by name. Main thread only.
 ///
-/// Sending never waits. A ready provider has the event before the call returns; for one that is not ready, and
-/// before Init, the newest MaxWaiting events and properties are kept, and are delivered in order once it is.
+/// Sending never waits. A ready provider has the event before the call returns. Whatever is sent before Init is kept,
+/// and for a provider that is not ready the newest MaxWaiting events and properties; they are delivered in order once
+/// it is.
 /// A name that no provider has exactly is skipped, and a provider that throws loses that one event.
 class AnalyticsCenter {
 public:

@@ -42,7 +42,7 @@ void Dispatcher::Open() {
   _isOpen = true;
 }
 
-void Dispatcher::WhenOpen(std::function<void()> work) { _isOpen ? work() : Enqueue(_beforeOpening, std::move(work)); }
+void Dispatcher::WhenOpen(std::function<void()> work) { _isOpen ? work() : _beforeOpening.push_back(std::move(work)); }
 
 void Dispatcher::Deliver(std::string_view providerName, Delivery delivery) {
   const auto outlet = _outlets.find(providerName);

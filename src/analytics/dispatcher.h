@@ -9,8 +9,8 @@
 
 namespace Tovrin::Services::ExternalServices::Analytics {
 
-/// Owns the hub's providers, and keeps in order whatever cannot reach them yet. Each line of waiting
-/// work is bounded, and while any waits, each provider is asked for its readiness once in 50 ms.
+/// Owns the hub's providers, and keeps in order whatever cannot reach them yet. What waits for a provider is bounded,
+/// and while any waits, each provider is asked for its readiness once in 50 ms. What waits for the hub is not.
 class Dispatcher {
 public:
   using Delivery = std::function<void(IAnalyticsProvider&)>;
@@ -20,7 +20,7 @@ public:
   /// By exact name.
   IAnalyticsProvider* Find(std::string_view name) const;
 
-  /// Runs what waited for it.
+  /// Runs all that waited for it.
   void Open();
   bool IsOpen() const { return _isOpen; }
   void WhenOpen(std::function<void()> work);

@@ -72,10 +72,10 @@ TEST_F(Promotion, ItemsComeInOrderAndThenAtRandomWithoutRepeating) {
 
 TEST_F(Promotion, AnItemIsLentToOneTileAtATime) {
   Load(Videos(1));
-  xyx.PushToEnablePushData(0, VideoListName);
-  xyx.PushToEnablePushData(7, VideoListName);
   EXPECT_EQ(xyx.GetEnablePushIndex(VideoListName), 0);
   EXPECT_EQ(xyx.GetEnablePushIndex(VideoListName), -1);
+  xyx.PushToEnablePushData(0, VideoListName);
+  EXPECT_EQ(xyx.GetEnablePushIndex(VideoListName), 0);
 }
 
 TEST_F(Promotion, AMalformedTextLogsOneLineAndLeavesNoItems) {

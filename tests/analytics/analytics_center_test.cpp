@@ -1,5 +1,7 @@
 #include "analytics/analytics_center.h"
 
+#include <fmt/core.h>
+
 #include "analytics/device_identifier_manager.h"
 #include "analytics/module.h"
 #include "analytics/providers/providers.h"
@@ -62,7 +64,7 @@ TEST_F(Hub, AnEventForNobodyIsWarnedAboutAndStillCounts) {
   EXPECT_THAT(Recorded(Spy).Take(), IsEmpty());
 }
 
-TEST_F(Hub, WhatCameBeforeInitIsDeliveredInOrderAndASecondInitDoesNothing) {
+TEST_F(Hub, AllThatCameBeforeInitIsDeliveredInOrderAndASecondInitDoesNothing) {
   AnalyticsCenter::SendEvent("early", {"Unknown", Spy}, 1);
   AnalyticsCenter::SendEvent("poison", {Spy}, 1);
   for (const UserPropertyValue& value : std::vector<UserPropertyValue>{"x", true, 3, 0.5f}) {
@@ -70,13 +72,19 @@ TEST_F(Hub, WhatCameBeforeInitIsDeliveredInOrderAndASecondInitDoesNothing) {
   }
   AnalyticsCenter::SetUserProperty("for nobody", 1);
   AnalyticsCenter::SaveUserProperties({Spy});
+  // More than a provider that is not ready would be kept.
+  for (std::size_t tick = 0; tick < AnalyticsCenter::MaxWaiting; ++tick) AnalyticsCenter::SendEvent("tick", {Spy}, 1);
   run.Wait(1);
   EXPECT_THAT(Recorded(Spy).Take(), IsEmpty());
 
   AnalyticsCenter::Init();
   AnalyticsCenter::Init();
-  EXPECT_THAT(Recorded(Spy).Take(), ElementsAre("consent true", "init Spy", "early 1 {occurence=1}", "text p=x",
-                                                "bool p=true", "int p=3", "float p=0.5", "save"));
+  std::vector<std::string> lines = Recorded(Spy).Take();
+  ASSERT_EQ(lines.size(), 8 + AnalyticsCenter::MaxWaiting);
+  EXPECT_EQ(lines.back(), fmt::format("tick 1 {{occurence={}}}", AnalyticsCenter::MaxWaiting));
+  lines.resize(8);
+  EXPECT_THAT(lines, ElementsAre("consent true", "init Spy", "early 1 {occurence=1}", "text p=x", "bool p=true",
+                                 "int p=3", "float p=0.5", "save"));
 }
 
 TEST_F(Hub, ASlowProviderCostsOneCheckAndGetsTheNewestEventsInOrder) {

@@ -185,6 +185,14 @@ TEST_F(Gauge, TheNewestFillHasTheLastWordThoughBothEnd) {
   EXPECT_EQ(after, 2);
 }
 
+// The launch's own fill is over before the gauge's frame starts listening.
+TEST_F(BiomeRules, ABiomeCompletedBeforeTheLaunchIsTickedOffAtOnce) {
+  DataSave::Set("Ascend0_StageId", 1000);
+  Launch();
+  run.Wait(1);
+  EXPECT_EQ(run.Object("Done").LocalScale(), Vec3(1));
+}
+
 TEST_F(BiomeRules, TheLookFollowsTheBiomeOnScreen) {
   const auto sceneries = [] {
     std::vector<std::string> names;

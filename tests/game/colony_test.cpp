@@ -88,14 +88,24 @@ TEST_F(Colony, TheLoopThatHandedOutTheLastPieceStillServesFoodThatComesDuringIts
   EXPECT_TRUE(run.WaitUntil([] { return Nest().BusyAntCount() == 2; }, 2 / Nest().GetFreeAnt().Speed()));
 }
 
-TEST_F(Colony, StartingToEatAtOnceDoesNotCancelTheFirstWorkers) {
-  run.Runtime().Launch();
-  // The nest records the speed level as it starts.
-  ASSERT_TRUE(run.WaitUntil([] { return DataSave::Exist("Ascend0_UpgradeSpeedLevel"); }));
-  ASSERT_FALSE(Nest().AntIsAvailable());
-  Nest().StartEating();
-  run.Step(2);
-  EXPECT_EQ(Nest().AntCount(), IdleUpgradeData::Workers().CurrentValue());
+// The first workers come out a frame after the nest starts.
+TEST_F(Colony, NeitherEatingNorBuyingBeforeTheFirstWorkersChangesTheirNumber) {
+  const std::pair<const char*, void (*)()> cases[] = {
+      {"eating", [] { Nest().StartEating(); }},
+      {"buying", [] { IdleUpgradeData::Workers().LevelUp(); }},
+  };
+  for (const auto& [what, act] : cases) {
+    SCOPED_TRACE(what);
+    run.Restart([this] { run.store->values.clear(); });
+    run.Runtime().Launch();
+    // The nest records the speed level as it starts.
+    ASSERT_TRUE(run.WaitUntil([] { return DataSave::Exist("Ascend0_UpgradeSpeedLevel"); }));
+    ASSERT_THAT(Scenes::FindAll<Ant>(), testing::IsEmpty());
+    act();
+    run.Step(2);
+    EXPECT_EQ(Nest().AntCount(), IdleUpgradeData::Workers().CurrentValue());
+    EXPECT_EQ(std::ssize(Scenes::FindAll<Ant>()), Nest().AntCount());
+  }
 }
 
 TEST_F(Colony, AStageIsFinishedThoughItsPiecesAreDestroyedUnderTheAnts) {
@@ -115,6 +125,46 @@ TEST_F(Colony, AStageIsFinishedThoughAntsDropTheirCargo) {
   EXPECT_EQ(Nest().BusyAntCount(), 0);
   EXPECT_TRUE(WaitForWin());
   EXPECT_EQ(Money(), 320 + 5 * 5);
+}
+
+// A late ant would otherwise set the next stage to 100 and skip it.
+TEST_F(Colony, ADeliveryAfterTheWinCountsTowardsNoStage) {
+  Launch();
+  Nest().AddFood(1000);
+  ASSERT_TRUE(run.WaitUntil([] { return Flow() == "Win"; }));
+  Nest().AddFood(1);
+  run.Step();
+  EXPECT_EQ(Biome(0).StageId(), 1);
+  EXPECT_EQ(Biome(0).StageProgression(), 0);
+}
+
+// A food comes into the container that shrank away with the food before last. It must rest where its scene has it,
+// and a stage that was begun must have lost the pieces nearest to the nest as they lie at rest.
+TEST_F(Colony, AFoodRestsInItsContainerAndIsResumedWithoutItsNearestPieces) {
+  DataSave::Set("AscendManager_LastAscendUnlockId", 1);
+  Launch();
+  const auto serveLawn = [this](float progress) {
+    Biomes().SetAscendId(1);
+    Biome(0).SetStageProgression(progress);
+    Biomes().SetAscendId(0);
+    run.Wait(2);
+    const SceneObject& food = *StageSpawner::Instance()->LastLoadedFood();
+    EXPECT_EQ(food.LocalPosition(), Vec3(0));
+    std::vector<float> distances;
+    for (const SceneObject* piece : food.Children()) {
+      if (piece->Tag() != "NotEdible")
+        distances.push_back(glm::distance(piece->Position(), run.Object("FoodOrderPoint").Position()));
+    }
+    std::ranges::sort(distances);
+    return distances;
+  };
+
+  const std::vector<float> whole = serveLawn(0);
+  const std::vector<float> begun = serveLawn(40);
+  const auto eaten = static_cast<std::ptrdiff_t>(std::nearbyint(0.4f * static_cast<float>(whole.size())));
+  ASSERT_EQ(std::ssize(begun), std::ssize(whole) - eaten);
+  // Pieces within 0.05 of each other may come in either order.
+  EXPECT_GE(begun.front(), whole[eaten - 1] - 0.1f);
 }
 
 TEST_F(Colony, ASquadGrowsWithTheColony) {

@@ -50,12 +50,25 @@ TEST(UpgradeTrack, EndsWithItsShortestColumn) {
   track.PiecesCount = {1, 2};
   track.EatingSpeed = {3, 2, 1};
   std::vector<int> levelsSeen;
-  track.BeforeLevelUp.Add([&] { levelsSeen.push_back(track.CurrentLevel()); });
   track.OnLevelChange.Add([&] { levelsSeen.push_back(track.CurrentLevel()); });
 
   track.LevelUp();
   track.LevelUp();
-  EXPECT_THAT(levelsSeen, ElementsAre(0, 1));
+  EXPECT_THAT(levelsSeen, ElementsAre(1));
+}
+
+TEST(UpgradeTrack, TheWorkersTellBeforeTheirLevelRises) {
+  WorkersTrack track;
+  track.Price = {1, 2};
+  track.Value = {1, 2};
+  std::vector<std::string> seen;
+  track.BeforeLevelUp.Add([&] { seen.push_back("before " + std::to_string(track.CurrentLevel())); });
+  track.OnLevelChange.Add([&] { seen.push_back("after " + std::to_string(track.CurrentLevel())); });
+
+  track.LevelUp();
+  track.LevelUp();
+  track.SetCurrentLevel(0);
+  EXPECT_THAT(seen, ElementsAre("before 0", "after 1", "after 0"));
 }
 
 using Economy = RunningGame;
@@ -96,6 +109,21 @@ TEST_F(Economy, AnUpgradeCostsItsPriceTimesTheBiomesMultiplier) {
   button.AdsUpgrade();
   EXPECT_EQ(Biome(2).UpgradeSpeedLevel(), 3);
   EXPECT_EQ(Money(), 7);
+}
+
+// After a biome switch the prices change at once, and so must what the buttons say of them.
+TEST_F(Economy, AButtonIsLitByThePricesOfTheBiomeOnScreen) {
+  DataSave::Set("AscendManager_LastAscendUnlockId", 1);
+  Launch();
+  UpgradeButton& button = run.Object("SpeedButton").Require<UpgradeButton>();
+  std::vector<bool> lit;
+  button.AfterUpdateState.Add([&lit](bool available) { lit.push_back(available); });
+  Wallet::Instance()->SetMoney(IdleUpgradeData::Speed().Price[0]);
+  EXPECT_THAT(lit, ElementsAre(false));
+
+  Biomes().SetAscendId(0);
+  ASSERT_THAT(lit, testing::Not(testing::IsEmpty()));
+  EXPECT_TRUE(lit.back());
 }
 
 TEST_F(Economy, EachButtonShowsAndReportsTheLevelOfItsTrack) {

@@ -1,12 +1,16 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/economy/guide_flags.h"
 #include "game/economy/upgrade_button.h"
+#include "game/economy/upgrade_button_manager.h"
 #include "game/economy/upgrade_buttons_utils.h"
+#include "game/guide/guide_manager.h"
 #include "game/offers/bonus_gain.h"
 #include "game/offers/in_game_rewarded_proposal.h"
 #include "game/offers/reward_event_trigger.h"
@@ -78,6 +82,21 @@ TEST_F(OffersTest, ATapOnAnAdvertisementThatIsNoLongerReadyFailsAtOnce) {
   EXPECT_FALSE(button.IsWatchingRewarded());
   EXPECT_EQ(Channel().StatisticsCount("onVideoPlay", "double_bvel"), 1u);
   EXPECT_EQ(Channel().StatisticsCount("onVideoFinish", "double_bvel"), 0u);
+}
+
+// The guide's double money is free. Once the guide is put away, by a win for example, the offer waits for its
+// advertisement again.
+TEST_F(OffersTest, TheDoubleMoneyButtonIsFreeOnlyWhileItsGuideShows) {
+  Preferences::SetInt(GuideFlags::DoubleAward, 0);
+  Launch();
+  Channel().behaviour.adsReady = false;
+  ASSERT_TRUE(run.WaitUntil([] { return Guider::GuideManager::inst().isShowing(); }));
+  const SceneObject& button = run.Object("DoubleMoneyButton");
+  ASSERT_TRUE(button.IsActive());
+
+  Scenes::Find<UpgradeButtonManager>()->HideGuid();
+  run.Step();
+  EXPECT_FALSE(button.IsActive());
 }
 
 TEST_F(OffersTest, TheRotationAsksReadinessByThePlaceInThePool) {

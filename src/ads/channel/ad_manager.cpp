@@ -16,11 +16,10 @@ using namespace engine;
 namespace Zeko {
 namespace {
 
-/// Toward zero; but a value that is whole except for the rounding in its transforms counts as whole. A rectangle
-/// that is scaled flat can measure anything, so the result is kept within an int.
+/// Toward zero. A rectangle that is scaled flat can measure anything, so the result is kept within an int.
 int Truncate(double value) {
-  constexpr double Rounding = 0.001, Limit = 1e9;
-  return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value + std::copysign(Rounding, value), -Limit, Limit));
+  constexpr double Limit = 1e9;
+  return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, -Limit, Limit));
 }
 
 }  // namespace

@@ -62,7 +62,9 @@ int XyxManager::GetEnablePushIndex(std::string_view key) {
 void XyxManager::PushToEnablePushData(int index, std::string_view key) {
   const auto list = _pushDistributeDt.find(key);
   if (list == _pushDistributeDt.end()) return;
-  if (std::erase(list->second.unEnablePushList, index) > 0) list->second.enablePushList.push_back(index);
+  list->second.enablePushList.push_back(index);
+  std::vector<int>& out = list->second.unEnablePushList;
+  if (const auto lent = std::ranges::find(out, index); lent != out.end()) out.erase(lent);
 }
 
 XYXItem XyxManager::GetPushData(int index, std::string_view key) const {

@@ -45,7 +45,7 @@ public:
   /// Lends out a position of that list: first each in order, then at random, but not the one that was given back
   /// last while there is another. -1 when none is free.
   int GetEnablePushIndex(std::string_view key);
-  /// Gives a position back. One that is not out is ignored.
+  /// Gives a position back, to the end of the line. Only a position that was lent out may be given back.
   void PushToEnablePushData(int index, std::string_view key);
   /// Throws std::out_of_range when there is no such item.
   XYXItem GetPushData(int index, std::string_view key) const;

@@ -137,7 +137,6 @@ bool AdTypeMechanism::AfterDisplayAd(bool result) {
 }
 
 void AdTypeMechanism::CloseAd() {
-  StopWaiting();
   ResolveIfPending(_displayAd, false);
   _closePointer();
 }

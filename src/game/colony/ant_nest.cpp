@@ -89,7 +89,7 @@ void AntNest::Subscribe() {
   _ascendManager->OnSetAscendId.Add(this, &AntNest::OnChangeAscend);
   _antSquadRewarded->AfterDisp.Add(this, [this] { _squadCountText->SetText("+" + std::to_string(GetSquadSize())); });
 
-  ValueTrack<int>& workers = IdleUpgradeData::Workers();
+  WorkersTrack& workers = IdleUpgradeData::Workers();
   IdleUpgradeData::Speed().OnLevelChange.Add(this, &AntNest::UpdateSpeedFromUpgradeData);
   workers.BeforeLevelUp.Add(
       this, [this, &workers] { AddAnts(workers.Value[workers.CurrentLevel() + 1] - _antCount, false); });
@@ -98,10 +98,12 @@ void AntNest::Subscribe() {
 }
 
 Routine AntNest::InitAnts() {
+  const int workers = IdleUpgradeData::Workers().CurrentValue();
   _firstWorkersAreDue = true;
   co_await NextFrame();
   _firstWorkersAreDue = false;
-  while (std::ssize(_antPool) < IdleUpgradeData::Workers().CurrentValue()) Enlist(MakeWorker(true, _antSpeed));
+  // Workers bought in the meantime are in the pool already, and count among these.
+  while (std::ssize(_antPool) < workers) Enlist(MakeWorker(true, _antSpeed));
   SetAntCount(static_cast<int>(_antPool.size()));
 }
 

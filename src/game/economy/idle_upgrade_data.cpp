@@ -10,7 +10,7 @@ namespace {
 
 struct Tracks {
   ValueTrack<float> speed{UpgradeType::Speed};
-  ValueTrack<int> workers{UpgradeType::Workers};
+  WorkersTrack workers;
   StrengthTrack strength{UpgradeType::Strength};
   std::vector<std::shared_ptr<Ascend::Ascend>> ascends;
 };
@@ -26,7 +26,7 @@ int UpgradeTrack::MaxLevel() const { return static_cast<int>(std::min(Price.size
 
 void UpgradeTrack::LevelUp() {
   if (_currentLevel >= MaxLevel()) return;
-  BeforeLevelUp();
+  BeforeRising();
   SetCurrentLevel(_currentLevel + 1);
 }
 
@@ -40,7 +40,7 @@ int UpgradeTrack::LevelInBiome(int id) const {
 namespace IdleUpgradeData {
 
 ValueTrack<float>& Speed() { return engine::State<Tracks>().speed; }
-ValueTrack<int>& Workers() { return engine::State<Tracks>().workers; }
+WorkersTrack& Workers() { return engine::State<Tracks>().workers; }
 StrengthTrack& Strength() { return engine::State<Tracks>().strength; }
 
 UpgradeTrack& Track(UpgradeType type) {

@@ -35,7 +35,6 @@ public:
   const BigInteger& GetCurrentPriceFromAscendId(int id) const { return InBiome(Price, id); }
 
   engine::Event<> OnLevelChange;
-  engine::Event<> BeforeLevelUp;
   std::vector<BigInteger> Price;
 
 protected:
@@ -50,6 +49,8 @@ protected:
 
 private:
   virtual std::size_t EffectCount() const = 0;
+  /// Called by LevelUp just before the level rises.
+  virtual void BeforeRising() {}
   int LevelInBiome(int id) const;
 
   UpgradeType _type;
@@ -58,7 +59,7 @@ private:
 
 /// A track with one effect: the ants' speed, or their number.
 template <class V>
-class ValueTrack final : public UpgradeTrack {
+class ValueTrack : public UpgradeTrack {
 public:
   using UpgradeTrack::UpgradeTrack;
 
@@ -69,6 +70,17 @@ public:
 
 private:
   std::size_t EffectCount() const override { return Value.size(); }
+};
+
+/// The number of workers. It also tells just before its level rises, so that the next level's ants can be made first.
+class WorkersTrack final : public ValueTrack<int> {
+public:
+  WorkersTrack() : ValueTrack(UpgradeType::Workers) {}
+
+  engine::Event<> BeforeLevelUp;
+
+private:
+  void BeforeRising() override { BeforeLevelUp(); }
 };
 
 /// The pieces that an ant carries in one trip, and the seconds that it takes to eat one.
@@ -92,7 +104,7 @@ private:
 namespace IdleUpgradeData {
 
 ValueTrack<float>& Speed();
-ValueTrack<int>& Workers();
+WorkersTrack& Workers();
 StrengthTrack& Strength();
 UpgradeTrack& Track(UpgradeType type);
 

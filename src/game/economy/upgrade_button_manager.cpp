@@ -96,10 +96,7 @@ void UpgradeButtonManager::OnFrame() {
   const bool allWereShown = UpgradeGuidesWereShown() && GuideFlags::WasShown(GuideFlags::DoubleAward);
   if (_target) {
     if ((allWereShown && !isDoubleGuiding) || !IsWithinReach(*_target)) HideGuid();
-  } else if (allWereShown) {
-    // No guide is ever due again.
-    SetCalledIn(Phase::Frame, false);
-  } else {
+  } else if (!allWereShown) {
     ShowNextGuide();
   }
 }
@@ -109,7 +106,7 @@ void UpgradeButtonManager::ShowNextGuide() {
     const UpgradeButton& button = ButtonOf(type);
     if (button.IsAvailable()) return GuidUI(button.Require<RectTransform>(), button.upgradeType);
   }
-  GuidDoubleAward();
+  if (!GuideManager::inst().isShowing() && UpgradeGuidesWereShown()) GuidDoubleAward();
 }
 
 void UpgradeButtonManager::GuidUI(RectTransform& rectBtn, UpgradeType upgradeType) {
@@ -123,11 +120,12 @@ void UpgradeButtonManager::GuidUI(RectTransform& rectBtn, UpgradeType upgradeTyp
 }
 
 void UpgradeButtonManager::GuidDoubleAward() {
-  if (!_inGameRewardedProposal || !_inGameRewardedProposal->IsDisplayed()) return;
   const SceneObject& mark = _guidGetDoubleReward->Owner();
-  const bool hasSlidIn = mark.Parent()->LocalPosition().x >= 0 && mark.IsActiveInScene();
-  const bool isDue = !GuideFlags::WasShown(GuideFlags::DoubleAward) && UpgradeGuidesWereShown();
-  if (!hasSlidIn || !isDue || GuideManager::inst().isShowing() || !IsWithinReach(*_guidGetDoubleReward)) return;
+  const bool canPoint = _inGameRewardedProposal && _inGameRewardedProposal->IsDisplayed() &&
+                        mark.Parent()->LocalPosition().x >= 0 && mark.IsActiveInScene() &&
+                        !GuideFlags::WasShown(GuideFlags::DoubleAward) && !GuideManager::inst().isShowing() &&
+                        UpgradeGuidesWereShown() && IsWithinReach(*_guidGetDoubleReward);
+  if (!canPoint) return EndGuide();
 
   isDoubleGuiding = true;
   Log::Info("1111111111 GuidDoubleAward == ");
@@ -149,11 +147,17 @@ void UpgradeButtonManager::PointAt(RectTransform& target, std::string_view text,
 }
 
 void UpgradeButtonManager::HideGuid() {
-  if (!_target) return;
+  if (_target) EndGuide();
+}
+
+void UpgradeButtonManager::EndGuide() {
   _target = {};
   isDoubleGuiding = false;
   _guidText->Owner().SetActive(false);
   _guidFinger->Owner().SetActive(false);
+  if (_currentUpgradeType != -1) {
+    GuideFlags::MarkShown(GuideFlags::Upgrade(static_cast<UpgradeType>(_currentUpgradeType)));
+  }
   GuideManager::inst().HideGuide();
 }
 

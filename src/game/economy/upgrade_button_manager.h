@@ -31,9 +31,10 @@ public:
 
   /// Points at an upgrade button, unless the spotlight is up or that guide has been shown.
   void GuidUI(engine::RectTransform& rectBtn, UpgradeType upgradeType);
-  /// Points at the double-money offer, when that guide is due and the offer is within reach.
+  /// Points at the double-money offer, when that guide is due and the offer is within reach. Otherwise it puts the
+  /// guide away, in every frame in which it is called.
   void GuidDoubleAward();
-  /// Ends whichever guide is showing.
+  /// Ends whichever guide is showing. This also ends the double-money guide's claim on the offer's button.
   void HideGuid();
   /// False while the world map or the settings, exit, VIP or welcome-back panel is up. Throws when one is missing.
   bool isPanelCanGuid() const;
@@ -50,6 +51,8 @@ private:
 
   void OnLevelChange(UpgradeType type);
   void ShowNextGuide();
+  /// Puts the finger, the text and the spotlight away, and marks the guide of the type shown last as shown.
+  void EndGuide();
   bool IsWithinReach(const engine::RectTransform& target) const;
   void PointAt(engine::RectTransform& target, std::string_view text, engine::Vec3 fingerPosition);
 

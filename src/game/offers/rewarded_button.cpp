@@ -3,6 +3,7 @@
 #include "ads/channel/ad_manager.h"
 #include "ads/monetization/monetization_manager.h"
 #include "engine/assets/type_builder.h"
+#include "engine/platform/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -129,7 +130,7 @@ void RewardedButton::ShowRewarded() {
   OnRewardedReady(false);
 
   if (_rewardedLocation == AdsName::double_bvel) {
-    GuideFlags::MarkShown(GuideFlags::DoubleAward);
+    Preferences::SetInt(GuideFlags::DoubleAward, 1);
     if (Guider::GuideManager::inst().isShowing()) return GrantThroughGuide();
   }
 
@@ -141,6 +142,7 @@ void RewardedButton::ShowRewarded() {
 
 void RewardedButton::GrantThroughGuide() {
   if (_upgradeButtonManager) _upgradeButtonManager->isDoubleGuiding = false;
+  Preferences::Save();
   ShowAgain();
   EndAttempt(true);
   if (_upgradeButtonManager) _upgradeButtonManager->HideGuid();

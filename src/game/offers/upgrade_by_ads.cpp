@@ -98,6 +98,8 @@ void UpgradeByAds::OnFrame() {
   _curwaitTime += Time::Delta();
   _fillImage->SetFillAmount(static_cast<float>(1 - _curwaitTime / _waitTime));
   if (_curwaitTime < _waitTime) return;
+  _curwaitTime = 0;
+  _fillImage->SetFillAmount(0);
   TakeDown();
   NextStep();
 }

@@ -78,6 +78,7 @@ Routine StageSpawner::WaitNextStageThenSpawn(Load load) {
   co_await Until([&load] { return load.promise.IsSettled(); });
   if (!load.promise.IsResolved()) co_return;
   RemovePreviousStageScene();
+  co_await Until([this] { return static_cast<bool>(_lastLoadedFood); });
 
   SceneObject& food = *_lastLoadedFood;
   const bool ascendChanged = std::exchange(_ascendChanged, false);

@@ -24,8 +24,9 @@ public:
 
   /// Takes "StageComplete" back, and spawns.
   void SpawnCurrentStage(bool ascendChanged);
-  /// Places the food of the current stage once it has loaded, in place of any spawn that is still waiting. After a
-  /// biome change it also restarts the nest. A scene that does not load is logged, and nothing is placed.
+  /// Places the food of the current stage once it has loaded and a food is there, in place of any spawn that is still
+  /// waiting. After a biome change it also restarts the nest. A scene that does not load is logged, and nothing is
+  /// placed.
   void SpawnStage(bool ascendChanged);
   /// Sets "StageInstantiate" when the game flow is in "WaitForStage" and the nest has its food. The flow calls it on
   /// entering that state, because the food may have come first.
