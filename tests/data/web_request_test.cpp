@@ -24,9 +24,10 @@ TEST_F(WebRequestTest, PostsMembersAsFieldsAndFillsAnEmptyForm) {
   EXPECT_TRUE(empty.Has("Fill"));
 }
 
-TEST_F(WebRequestTest, OnlyAGetResolvesOnAnErrorStatusAndOnlyTheJSONDownloadRequiresAnObject) {
+TEST_F(WebRequestTest, OnlyAGetResolvesOnAnErrorStatusAndOnlyTheJSONDownloadRequiresJSON) {
   server.On("/", {R"({"why": "broken"})", 500});
   server.On("/text", {"plain words"});
+  server.On("/list", {"[1]"});
   const std::string broken = server.Address("/"), text = server.Address("/text");
 
   EXPECT_EQ(Await(run, WebRequest::GetRequest(broken))["why"].Value(), "broken");
@@ -37,6 +38,7 @@ TEST_F(WebRequestTest, OnlyAGetResolvesOnAnErrorStatusAndOnlyTheJSONDownloadRequ
   EXPECT_EQ(Await(run, WebRequest::DownloadTextFile(text)), "plain words");
   EXPECT_EQ(Await(run, WebRequest::PostForm(text, nullptr)), "plain words");
   EXPECT_EQ(AwaitError(run, WebRequest::DownloadJSON(text)), "Can't parse content at url : " + text);
+  EXPECT_TRUE(Await(run, WebRequest::DownloadJSON(server.Address("/list"))).IsNullLike());
   EXPECT_TRUE(Await(run, WebRequest::GetRequest(text)).IsNullLike());
   EXPECT_TRUE(Await(run, WebRequest::PostRequest(text, nullptr)).IsNullLike());
 }

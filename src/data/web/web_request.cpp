@@ -62,7 +62,8 @@ Promise<JSONObject> WebRequest::DownloadJSON(std::string url) {
   return DownloadTextFile(url).Then([url](std::string_view text) {
     VeltoLog::Log(LogSource::Web, "Content :", Secrets::MayHoldOne(text) ? Secrets::Hidden : text);
     const JSONNode json = JSONNode::Parse(text);
-    if (!json.IsObject()) throw std::runtime_error("Can't parse content at url : " + url);
+    // Any other JSON gives its object view, which is none.
+    if (json.IsNullLike()) throw std::runtime_error("Can't parse content at url : " + url);
     return json.AsObject();
   });
 }

@@ -29,7 +29,7 @@ public:
   /// An error status resolves too. Both give what the parser makes of the body, as PostRequest does.
   static engine::Promise<JSONNode> GetRequest(std::string url);
   static engine::Promise<std::string> DownloadTextFile(std::string url);
-  /// Rejects a text that is no JSON object.
+  /// Rejects a text that is no JSON; other JSON than an object gives none.
   static engine::Promise<JSONObject> DownloadJSON(std::string url);
 
   /// Appends the members as a query, without escaping them.
