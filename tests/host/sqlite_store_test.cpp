@@ -227,13 +227,32 @@ TEST_F(SqliteStoreTest, StartsEmptyWhenTheBackupIsDamagedTooAndKeepsBoth) {
 }
 
 TEST_F(SqliteStoreTest, ADamagedBackupIsMovedAsideBeforeAnotherTakesItsPlace) {
+  const fs::path backup = folder / "preferences.backup.db";
+  // Beside a healthy file, and beside one that holds more than its table.
+  for (const bool isMainDamaged : {false, true}) {
+    PlayTwice();
+    engine::WriteWholeFile(backup, "damaged backup");
+    if (isMainDamaged) Plant(file, "CREATE TABLE other(x)");
+    Start();
+    runtime.reset();
+    const fs::path aside = folder / (isMainDamaged ? "preferences.damaged-2.db" : "preferences.damaged-1.db");
+    EXPECT_EQ(engine::ReadWholeFile(aside), "damaged backup") << isMainDamaged;
+    EXPECT_EQ(host::PreferenceTable::Read(backup).at("level"), engine::PreferenceValue(2)) << isMainDamaged;
+    EXPECT_EQ(std::exchange(errors, {}).size(), isMainDamaged ? 1u : 0u);
+    fs::remove_all(folder);
+  }
+}
+
+TEST_F(SqliteStoreTest, ADamagedFileWithoutABackupStartsEmpty) {
   PlayTwice();
-  engine::WriteWholeFile(folder / "preferences.backup.db", "damaged backup");
+  engine::WriteWholeFile(file, "damaged");
+  fs::remove(folder / "preferences.backup.db");
   Start();
-  runtime.reset();
-  EXPECT_EQ(engine::ReadWholeFile(folder / "preferences.damaged-1.db"), "damaged backup");
-  EXPECT_EQ(host::PreferenceTable::Read(folder / "preferences.backup.db").at("level"), engine::PreferenceValue(2));
-  EXPECT_THAT(errors, ElementsAre());
+  EXPECT_FALSE(Preferences::HasKey("level"));
+  SaveLevel(4);
+  Start();
+  EXPECT_EQ(Preferences::GetInt("level"), 4);
+  EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("moved aside"), HasSubstr("empty save"))));
 }
 
 TEST_F(SqliteStoreTest, AFileOrBackupThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
@@ -246,7 +265,7 @@ TEST_F(SqliteStoreTest, AFileOrBackupThatCannotBeReadStopsTheStartAndIsLeftAsItI
   // The file itself, and then the backup that should take the place of a damaged file.
   for (const fs::path& unreadable : {file, backup}) {
     if (unreadable == backup) engine::WriteWholeFile(file, "damaged");
-    fs::permissions(unreadable, fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(unreadable, fs::perms::none);
     Assemble();
     std::string refusal;
     try {
@@ -256,7 +275,7 @@ TEST_F(SqliteStoreTest, AFileOrBackupThatCannotBeReadStopsTheStartAndIsLeftAsItI
       refusal = error.what();
     }
     EXPECT_THAT(refusal, AllOf(HasSubstr(unreadable.filename().string()), HasSubstr("cannot be read")));
-    fs::permissions(unreadable, everyone, fs::perm_options::add);
+    fs::permissions(unreadable, everyone | fs::perms::owner_all, fs::perm_options::add);
     EXPECT_FALSE(fs::exists(folder / "preferences.damaged-1.db"));
     EXPECT_EQ(engine::ReadWholeFile(backup), backupBytes);
   }

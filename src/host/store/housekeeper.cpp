@@ -4,8 +4,6 @@
 
 #include <utility>
 
-#include "engine/core/log.h"
-
 namespace host {
 
 namespace {
@@ -42,8 +40,14 @@ void Housekeeper::Wait() {
   _changed.wait(lock, [this] { return !_busy && !Next(); });
 }
 
+std::vector<std::string> Housekeeper::TakeReports() {
+  const std::scoped_lock lock(_mutex);
+  return std::exchange(_reports, {});
+}
+
 std::function<void()>* Housekeeper::Next() {
-  for (auto& chore : _waiting) {
+  for (int step = 1; step <= KindCount; ++step) {
+    auto& chore = _waiting[(_last + step) % KindCount];
     if (chore) return &chore;
   }
   return nullptr;
@@ -54,7 +58,7 @@ void Housekeeper::Work(const std::stop_token& stop) {
   while (true) {
     if (!_changed.wait(lock, stop, [this] { return Next() != nullptr; })) return;
     std::function<void()>* next = Next();
-    const auto kind = static_cast<Kind>(next - std::begin(_waiting));
+    _last = static_cast<int>(next - std::begin(_waiting));
     const std::function<void()> chore = std::exchange(*next, nullptr);
     _busy = true;
     lock.unlock();
@@ -67,9 +71,9 @@ void Housekeeper::Work(const std::stop_token& stop) {
     lock.lock();
     _busy = false;
     if (problem.empty()) {
-      _failing[kind] = false;
-    } else if (!std::exchange(_failing[kind], true)) {
-      engine::Log::Warning(fmt::format("{}: {}", WhatFailed[kind], problem));
+      _failing[_last] = false;
+    } else if (!std::exchange(_failing[_last], true)) {
+      _reports.push_back(fmt::format("{}: {}", WhatFailed[_last], problem));
     }
     _changed.notify_all();
   }

@@ -3,15 +3,17 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace host {
 
 /// Runs a store's slow chores, those that wait for the disk, on a thread of its own, so that the frame never does.
 ///
 /// A chore is asked for by its kind; asking again for a kind that has not yet started replaces it, so the thread never
-/// falls behind. A chore that throws is logged as a warning, once until a chore of that kind succeeds again: the store
-/// goes on without it, and nothing that was committed depends on it.
+/// falls behind, and the kinds take turns. A chore that throws is reported, once until a chore of that kind succeeds
+/// again: the store goes on without it, and nothing that was committed depends on it.
 class Housekeeper {
 public:
   enum Kind { FoldJournal, CopyBackup, KindCount };
@@ -25,6 +27,8 @@ public:
   void Ask(Kind kind, std::function<void()> chore);
   /// Returns once every chore asked for so far is done.
   void Wait();
+  /// What went wrong since the last call, to be logged by the caller's thread.
+  std::vector<std::string> TakeReports();
 
 private:
   void Work(const std::stop_token& stop);
@@ -36,6 +40,8 @@ private:
   std::function<void()> _waiting[KindCount];
   bool _busy = false;
   bool _failing[KindCount] = {};
+  int _last = KindCount - 1;
+  std::vector<std::string> _reports;
   std::jthread _thread;
 };
 

@@ -75,7 +75,8 @@ void PreferenceTable::Create(const std::filesystem::path& file, const Preference
   std::filesystem::remove(file);
   Database database = Database::OpenToWrite(file);
   database.Execute(
-      "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"
+      // A draft needs no journal on disk, since it takes its name only when whole; untrusted files may not go without.
+      "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF;"
       "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
       "PRAGMA synchronous = FULL");
   std::vector<engine::PreferenceChange> all;

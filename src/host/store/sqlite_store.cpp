@@ -28,7 +28,7 @@ void MoveIfPresent(const fs::path& from, const fs::path& to) {
 }  // namespace
 
 SqliteStore::SqliteStore(const fs::path& folder)
-    : _lock(folder),
+    : _lock(std::in_place, folder),
       _file(folder / "preferences.db"),
       _backup(folder / "preferences.backup.db"),
       _draft(folder / "preferences.draft.db") {}
@@ -45,28 +45,24 @@ std::vector<engine::PreferenceChange> SqliteStore::Load() {
     if (fs::exists(fs::symlink_status(_file))) {
       _values = PreferenceTable::Read(_file);
       CheckBackup();
-      try {
-        WriteBackup(_values);
-      } catch (const std::runtime_error& error) {
-        ++_commits;
-        Log::Warning(fmt::format("The backup {} was not refreshed: {}", _backup.string(), error.what()));
-      }
+      BackUpWhatWasLoaded();
     } else if (fs::exists(fs::symlink_status(_backup))) {
       Recover("is missing");
     }
   } catch (const ForeignSchema& error) {
     _isDamaged = true;
     _values = error.rows;
+    CheckBackup();
     Log::Error(fmt::format("The save {} is damaged ({}) and is moved aside to {}. Its rows are kept.", _file.string(),
                            error.what(), PlaceForDamagedFile().filename().string()));
     ReplaceDamagedFile();
+    BackUpWhatWasLoaded();
   } catch (const DatabaseError& error) {
     if (!error.IsDamage()) {
       throw std::runtime_error(fmt::format("The save {} cannot be read: {}", _file.string(), error.what()));
     }
     _isDamaged = true;
-    Recover(fmt::format("is damaged ({}) and is moved aside to {}", error.what(),
-                        PlaceForDamagedFile().filename().string()));
+    Recover(fmt::format("is damaged ({})", error.what()));
   }
 
   std::vector<engine::PreferenceChange> stored;
@@ -93,6 +89,7 @@ void SqliteStore::Commit(const std::vector<engine::PreferenceChange>& changes) {
 
 void SqliteStore::Sync() {
   _housekeeper.Wait();
+  ReportHousekeeping();
   Writing([this] {
     LookForTheFile();
     if (!_unsynced && !_wasRemoved) return;
@@ -110,6 +107,7 @@ void SqliteStore::Sync() {
 }
 
 void SqliteStore::RefreshBackup() {
+  ReportHousekeeping();
   if (_backedUp == _commits) return;
   _housekeeper.Ask(Housekeeper::CopyBackup, [this, values = _values, commits = _commits] {
     WriteBackup(values);
@@ -118,21 +116,27 @@ void SqliteStore::RefreshBackup() {
 }
 
 void SqliteStore::Recover(const std::string& problem) {
-  std::string_view outcome = "The backup is used.";
-  try {
-    _values = PreferenceTable::Read(_backup);
-  } catch (const DatabaseError& error) {
-    if (!error.IsDamage()) {
-      throw std::runtime_error(fmt::format("The save {} {}, and its backup {} cannot be read: {}", _file.string(),
-                                           problem, _backup.string(), error.what()));
+  std::string_view outcome = "There is no usable backup, so the game starts with an empty save.";
+  _values.clear();
+  if (fs::exists(fs::symlink_status(_backup))) {
+    try {
+      _values = PreferenceTable::Read(_backup);
+      outcome = "The backup is used.";
+    } catch (const ForeignSchema& foreign) {
+      _backupDamage = foreign.what();
+      _values = foreign.rows;
+      outcome = "The rows of the backup are used.";
+    } catch (const DatabaseError& error) {
+      if (!error.IsDamage()) {
+        throw std::runtime_error(fmt::format("The save {} {}, and its backup {} cannot be read: {}", _file.string(),
+                                             problem, _backup.string(), error.what()));
+      }
+      _backupDamage = error.what();
     }
-    const auto* foreign = dynamic_cast<const ForeignSchema*>(&error);
-    _backupDamage = error.what();
-    _values = foreign ? foreign->rows : PreferenceValues();
-    outcome = foreign ? "The rows of the backup are used."
-                      : "There is no usable backup, so the game starts with an empty save.";
   }
-  Log::Error(fmt::format("The save {} {}. {}", _file.string(), problem, outcome));
+  const std::string aside =
+      _isDamaged ? fmt::format(" and is moved aside to {}", PlaceForDamagedFile().filename().string()) : "";
+  Log::Error(fmt::format("The save {} {}{}. {}", _file.string(), problem, aside, outcome));
   ReplaceDamagedFile();
 }
 
@@ -141,6 +145,15 @@ void SqliteStore::ReplaceDamagedFile() {
     Rebuild();
   } catch (const std::runtime_error& error) {
     Log::Warning(fmt::format("The save cannot be replaced until the disk can be written: {}", error.what()));
+  }
+}
+
+void SqliteStore::BackUpWhatWasLoaded() {
+  try {
+    WriteBackup(_values);
+  } catch (const std::runtime_error& error) {
+    ++_commits;
+    Log::Warning(fmt::format("The backup {} was not refreshed: {}", _backup.string(), error.what()));
   }
 }
 
@@ -188,6 +201,10 @@ void SqliteStore::OpenTable() {
   _table->OnWrite([this](int pages) { JournalGrew(pages); });
 }
 
+void SqliteStore::ReportHousekeeping() {
+  for (const std::string& report : _housekeeper.TakeReports()) Log::Warning(report);
+}
+
 void SqliteStore::JournalGrew(int pages) {
   if (pages >= MostPages) {
     try {
@@ -198,6 +215,7 @@ void SqliteStore::JournalGrew(int pages) {
       // A disk too full to fold the journal into refuses the next commits too, and they report it.
     }
   } else if (pages >= PagesToFold) {
+    ReportHousekeeping();
     _housekeeper.Ask(Housekeeper::FoldJournal, [this] { FoldJournal(); });
   }
 }
@@ -213,7 +231,7 @@ void SqliteStore::FoldJournal() {
 
 void SqliteStore::Rebuild() {
   _housekeeper.Wait();
-  fs::create_directories(_file.parent_path());
+  if (!fs::exists(_file.parent_path())) _lock.emplace(_file.parent_path());
   PreferenceTable::Create(_draft, _values);
   // The old file's journals go with it: left here, they would be played into the new one.
   const fs::path aside = PlaceForDamagedFile();

@@ -37,19 +37,24 @@ private:
   void ReplaceDamagedFile();
   /// Finds out whether the backup is damaged, and so must be moved aside before another takes its place.
   void CheckBackup();
+  /// Brings the backup up to the values just loaded, or leaves that to the next Sync.
+  void BackUpWhatWasLoaded();
   void WriteBackup(const PreferenceValues& values);
   void OpenTable();
   /// Notices that the file that the table writes to has been removed or replaced.
   void LookForTheFile();
   bool IsTimeToLookForTheFile();
   void JournalGrew(int pages);
+  /// Logs what went wrong on the housekeeper's thread.
+  void ReportHousekeeping();
   void FoldJournal();
   void Rebuild();
   std::filesystem::path PlaceForDamagedFile() const;
   template <class Write>
   void Writing(Write write);
 
-  FolderLock _lock;
+  /// Taken again when the folder has been removed and is made anew.
+  std::optional<FolderLock> _lock;
   const std::filesystem::path _file;
   const std::filesystem::path _backup;
   /// Where a file is made before it takes its name, so that no name ever stands for half a file.
