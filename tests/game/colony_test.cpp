@@ -22,6 +22,14 @@ protected:
     return food;
   }
 
+  static const SceneObject* Below(const SceneObject& object, std::string_view name) {
+    for (const SceneObject* child : object.Children()) {
+      if (child->Name() == name) return child;
+      if (const SceneObject* found = Below(*child, name)) return found;
+    }
+    return nullptr;
+  }
+
   bool WaitForWin() {
     return run.WaitUntil([] { return Flow() == "Win"; }, 120);
   }
@@ -165,6 +173,40 @@ TEST_F(Colony, AFoodRestsInItsContainerAndIsResumedWithoutItsNearestPieces) {
   ASSERT_EQ(std::ssize(begun), std::ssize(whole) - eaten);
   // Pieces within 0.05 of each other may come in either order.
   EXPECT_GE(begun.front(), whole[eaten - 1] - 0.1f);
+}
+
+TEST_F(Colony, ALoadOfPolesLiesLowOnTheBackWithEveryPieceInIt) {
+  Launch();
+  ASSERT_TRUE(run.WaitUntil([] { return Flow() == "Play"; }));
+  SceneObject& food = Row(60);
+  for (SceneObject* pole : food.Children()) pole->SetLocalScale({0.3f, 1.0f, 0.25f});
+  IdleUpgradeData::Strength().SetCurrentLevel(24);
+  ASSERT_EQ(IdleUpgradeData::Strength().CurrentPiecesCount(), 6);
+  Nest().SetFood(food);
+  const SceneObject* load = nullptr;
+  ASSERT_TRUE(run.WaitUntil(
+      [&load] {
+        for (const Ant* ant : Scenes::FindAll<Ant>()) {
+          load = Below(ant->Owner(), "Cargo");
+          const auto isPole = [](const SceneObject* piece) { return piece->Name() != "Piece"; };
+          if (load && load->Children().size() == 6 && std::ranges::all_of(load->Children(), isPole)) return true;
+        }
+        return false;
+      },
+      60));
+
+  float lowest = std::numeric_limits<float>::max(), highest = -lowest;
+  for (const SceneObject* pole : load->Children()) {
+    const Mat4& world = pole->WorldMatrix();
+    EXPECT_LT(std::abs(glm::normalize(Vec3(world[1])).y), 0.7f) << "a pole lies down, tilted at most 45 degrees";
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point = Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1) - 0.5f;
+      const float height = (world * Vec4(point, 1)).y;
+      lowest = std::min(lowest, height);
+      highest = std::max(highest, height);
+    }
+  }
+  EXPECT_LT(highest - lowest, 1.6f) << "six poles, upright and stacked, would stand about 3";
 }
 
 TEST_F(Colony, ASquadGrowsWithTheColony) {

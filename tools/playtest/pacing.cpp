@@ -29,6 +29,8 @@ struct Visit {
   std::string name;
   std::vector<double> stages;
   double longestWait = 0;
+  /// From arriving to the first purchase.
+  std::optional<double> firstPurchase;
   std::array<int, UpgradeTypes.size()> levels{};
   int mostAntsOut = 0;
 
@@ -62,6 +64,8 @@ public:
 
   std::vector<Visit> visits;
   std::optional<double> firstDelivery;
+  /// Of the purchases made in the first hour.
+  double longestWaitInFirstHour = 0;
 
 private:
   static bool HasBoughtEverything() {
@@ -74,9 +78,16 @@ private:
     if (!visits.empty()) NotePurchase();
     visits.push_back({biome.Name()});
     Lap(_lastStage);
+    _arrival = Elapsed();
   }
 
-  void NotePurchase() { visits.back().longestWait = std::max(visits.back().longestWait, Lap(_lastPurchase)); }
+  void NotePurchase() {
+    const double wait = Lap(_lastPurchase);
+    Visit& visit = visits.back();
+    visit.longestWait = std::max(visit.longestWait, wait);
+    if (!visit.firstPurchase && Elapsed() > _arrival) visit.firstPurchase = Elapsed() - _arrival;
+    if (Elapsed() <= Hour) longestWaitInFirstHour = std::max(longestWaitInFirstHour, wait);
+  }
   double Lap(double& last) const { return Elapsed() - std::exchange(last, Elapsed()); }
 
   const SimulatedGame& _game;
@@ -85,18 +96,21 @@ private:
   const double _start = _game.SecondsPlayed();
   double _lastStage = 0;
   double _lastPurchase = 0;
+  double _arrival = 0;
 };
 
 void Print(const Stopwatch& watch) {
-  fmt::print("| biome | time | longest wait | levels | most ants out | stages |\n|---|---|---|---|---|---|\n");
+  fmt::print("| biome | time | first purchase | longest wait | levels | most ants out | stages |\n");
+  fmt::print("|---|---|---|---|---|---|---|\n");
   for (const Visit& visit : watch.visits) {
     std::vector<std::string> stages;
     std::ranges::transform(visit.stages, std::back_inserter(stages), Clock);
-    fmt::print("| {} | {} | {} | {} | {} | {} |\n", visit.name, Clock(visit.Length()), Clock(visit.longestWait),
-               fmt::join(visit.levels, "/"), visit.mostAntsOut, fmt::join(stages, " "));
+    fmt::print("| {} | {} | {} | {} | {} | {} | {} |\n", visit.name, Clock(visit.Length()),
+               Clock(visit.firstPurchase.value_or(0)), Clock(visit.longestWait), fmt::join(visit.levels, "/"),
+               visit.mostAntsOut, fmt::join(stages, " "));
   }
-  fmt::print("\nFirst delivery after {}; the whole game in {:.2f} hours.\n", Clock(watch.firstDelivery.value_or(0)),
-             watch.Elapsed() / Hour);
+  fmt::print("\nFirst delivery after {}; the longest wait of the first hour {}; the whole game in {:.2f} hours.\n",
+             Clock(watch.firstDelivery.value_or(0)), Clock(watch.longestWaitInFirstHour), watch.Elapsed() / Hour);
 }
 
 void Check(const Stopwatch& watch, bool watchesAds) {
@@ -106,12 +120,14 @@ void Check(const Stopwatch& watch, bool watchesAds) {
   };
   // Advertisements must make the game clearly shorter than it may be without them.
   expect("the whole game", watch.Elapsed(), 3 * Hour, watchesAds ? 2.5 * Hour : LongestGame);
-  expect("the first delivery", watch.firstDelivery.value(), 0, 20);
+  expect("the first delivery", watch.firstDelivery.value(), 0, 12);
   expect("the first stage", watch.visits[0].stages.at(0), 0, 2 * Minute);
   expect("the first biome", watch.visits[0].Length(), 10 * Minute, 20 * Minute);
+  expect("a purchase in the first hour", watch.longestWaitInFirstHour, 0, 90);
   for (const Visit& visit : watch.visits) {
     expect("a stage in " + visit.name, std::ranges::max(visit.stages), 0, 6 * Minute);
     expect("a purchase in " + visit.name, visit.longestWait, 0, 3 * Minute);
+    expect("the first purchase in " + visit.name, visit.firstPurchase.value_or(LongestGame), 0, 45);
   }
 }
 

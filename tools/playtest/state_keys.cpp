@@ -6,9 +6,13 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/state.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text/text_layout.h"
 #include "game/analytics/analytics_controller.h"
 #include "game/biomes/ascend_manager.h"
 #include "game/biomes/ascend_map.h"
@@ -51,6 +55,24 @@ std::string ButtonUnderTheBadge() {
   return "none";
 }
 
+/// In pixels of the screen, the smallest letter of the interface that can be seen now; null when none can.
+Json SmallestLetter() {
+  std::optional<float> smallest;
+  for (const ShownWidget& shown : State<Interface>().Shown()) {
+    const auto* text = dynamic_cast<const Text*>(shown.widget);
+    if (!text || text->Alpha() <= 0) continue;
+    const Mat4& world = text->Owner().WorldMatrix();
+    const float pixels =
+        std::min(glm::length(Vec2(world[0])), glm::length(Vec2(world[1]))) * shown.inherited.squashScale;
+    const TextLayout layout(text->GetText(), text->Style(), text->GetColor(), text->GetRectTransform().GetRect());
+    for (const TextLayout::Placed& placed : layout.letters) {
+      if (placed.letter.character <= U' ') continue;
+      smallest = std::min(smallest.value_or(placed.letter.size * pixels), placed.letter.size * pixels);
+    }
+  }
+  return smallest ? Json(Rounded(*smallest)) : Json();
+}
+
 }  // namespace
 
 const std::vector<StateKey>& StateKeys() {
@@ -79,6 +101,7 @@ const std::vector<StateKey>& StateKeys() {
       {"guide", [](Game) { return Guider::GuideManager::inst().isShowing(); }},
       {"timeScale", [](Game) { return Rounded(Time::Scale()); }},
       {"tappable", [](Game) { return EventSystem::TappableNames(); }},
+      {"smallestText", [](Game) { return SmallestLetter(); }},
       {"objects", [](Game) { return Scenes::ObjectCount(); }},
       {"routines", [](Game) { return State<Scheduler>().LiveCount(); }},
       {"errors", [](Game game) { return game.ErrorCount(); }},

@@ -103,6 +103,18 @@ void Animator::ReadController(const Data& data) {
 
 void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
   Adopt(controller ? std::make_shared<Playback>(*controller, Owner(), _onEnter, _playback.get()) : nullptr);
+  Watch(std::move(controller));
+}
+
+void Animator::ContinueWith(std::shared_ptr<AnimatorController> controller) {
+  if (!_playback || !controller) return SetController(std::move(controller));
+  auto playback = std::make_shared<Playback>(*controller, Owner(), _onEnter, _playback.get());
+  playback->ContinueFrom(*_playback);
+  Adopt(std::move(playback));
+  Watch(std::move(controller));
+}
+
+void Animator::Watch(std::shared_ptr<AnimatorController> controller) {
   if (auto* old = dynamic_cast<AnimatorOverrideController*>(_controller.get())) old->OnClipsChanged.RemoveOwnedBy(this);
   _controller = std::move(controller);
   if (auto* changing = dynamic_cast<AnimatorOverrideController*>(_controller.get())) {

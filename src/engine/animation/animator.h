@@ -61,6 +61,9 @@ public:
   /// Starts afresh with another controller, or with none. Throws a ContentError, and stays as it was, when the
   /// controller names an object, field or operation that is not there.
   void SetController(std::shared_ptr<AnimatorController> controller);
+  /// Goes on with another controller of the same parameters and layers, such as an override of this one, from the
+  /// states and parameters where this one stands. Without a controller before, it starts afresh.
+  void ContinueWith(std::shared_ptr<AnimatorController> controller);
 
   void SetBool(AnimatorName parameter, bool value);
   void SetFloat(AnimatorName parameter, float value);
@@ -81,6 +84,7 @@ private:
   void ReadController(const Data& data);
   void Adopt(std::shared_ptr<Playback> playback);
   void TakeNewClips();
+  void Watch(std::shared_ptr<AnimatorController> controller);
 
   std::shared_ptr<AnimatorController> _controller;
   std::shared_ptr<Playback> _playback;

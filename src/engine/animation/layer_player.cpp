@@ -51,6 +51,8 @@ void LayerPlayer::ContinueFrom(const LayerPlayer& other) {
   _states[_current].clip.Begin();
   _step = Step::Playing;
   _mayLeave = true;
+  // The other's clip may pose it otherwise, also where this one has ended.
+  _posed = false;
 }
 
 void LayerPlayer::Advance(float gameSeconds, float realSeconds, ParameterValues& parameters) {

@@ -15,7 +15,8 @@ struct Ray {
 };
 
 /// Looks along its object's +Z, in perspective. What it shows on a portrait screen of 9 by 16 stays in view on any
-/// other: a wider screen adds to the sides, a narrower one above and below. One camera should be live at a time.
+/// other: a wider screen adds to the sides, a narrower one above and below. A wide (landscape) screen may instead keep
+/// only a band of that picture's height, and so show what is in it larger. One camera should be live at a time.
 class Camera final : public ListedComponent<Camera> {
 public:
   static void Describe(TypeBuilder<Camera>& type);
@@ -34,10 +35,12 @@ public:
   std::optional<Vec2> WorldToScreenPoint(Vec3 point) const;
 
 private:
-  /// Half the width and height of the view, one unit in front of the camera.
-  Vec2 HalfView() const;
+  /// The view one unit in front of the camera, from its bottom left corner to its top right, seen from behind.
+  Rect View() const;
 
   float _fieldOfView = 40;
+  /// The bottom and top of the band of the portrait picture's height that a wide screen shows, as shares of it.
+  Vec2 _wideView{0, 1};
   float _near = 1;
   float _far = 200;
   Color _backgroundColor{0.55f, 0.8f, 0.95f, 1};

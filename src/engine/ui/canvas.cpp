@@ -14,8 +14,13 @@ Canvas& Canvas::RootCanvas() {
 }
 
 float Canvas::ScaleFactor() {
-  const Vec2 scales = Interface::ScreenSize() / DesignSize;
+  const Vec2 scales = Interface::ScreenSize() / (IsWide() ? WideDesignSize : DesignSize);
   return glm::min(scales.x, scales.y);
+}
+
+bool Canvas::IsWide() {
+  const Vec2 screen = Interface::ScreenSize();
+  return screen.x > screen.y;
 }
 
 void Canvas::FitScreen() {

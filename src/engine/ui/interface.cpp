@@ -32,10 +32,12 @@ void Interface::Add(Canvas& canvas) {
 
 void Interface::FollowScreen() {
   const Vec2 screen = ScreenSize();
+  const bool wasWide = _screen.x > _screen.y;
   if (std::exchange(_screen, screen) == screen) return;
   for (const auto& canvas : std::vector(_canvases)) {
     if (canvas) canvas->FitScreen();
   }
+  if (Canvas::IsWide() != wasWide) onShapeChanged();
 }
 
 std::span<const ShownWidget> Interface::Shown() {

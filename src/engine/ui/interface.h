@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/ui/drawing/painter.h"
 #include "engine/ui/shown_widget.h"
 #include "engine/ui/tapping/tap_router.h"
@@ -26,6 +27,9 @@ public:
   std::span<const ShownWidget> Shown();
 
   TapRouter& Taps() { return _taps; }
+
+  /// The screen has turned from tall to wide or back, and the canvases fit it already.
+  Event<> onShapeChanged;
 
 private:
   void FollowScreen();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "engine/assets/type_builder.h"
 #include "engine/ui/alignment.h"
@@ -27,7 +28,8 @@ Rect Between(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - 
 }  // namespace
 
 void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
-  type.Custom("anchor", &RectTransform::ReadAnchor)
+  type.Custom("anchor", [](RectTransform& rect,
+                           const Data& anchor) { std::tie(rect._anchorMin, rect._anchorMax) = ReadAnchors(anchor); })
       .Custom("pivot", [](RectTransform& rect, const Data& pivot) { rect._pivot = pivot.As<Alignment>().share; })
       .Custom("margin", [](RectTransform& rect, const Data& margin) { rect._margin = margin.As<Vec4>(); })
       .Property("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
@@ -38,18 +40,15 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
       .Property("size", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
 }
 
-void RectTransform::ReadAnchor(const Data& anchor) {
+std::pair<Vec2, Vec2> RectTransform::ReadAnchors(const Data& anchor) {
   const Span* span = anchor.IsText() ? std::ranges::find(Spans, anchor.Text(), &Span::name) : std::end(Spans);
-  if (span != std::end(Spans)) {
-    _anchorMin = span->min;
-    _anchorMax = span->max;
-  } else if (anchor.IsList() && anchor.Items().size() == 4) {
+  if (span != std::end(Spans)) return {span->min, span->max};
+  if (anchor.IsList() && anchor.Items().size() == 4) {
     const auto shares = anchor.As<Vec4>();
-    _anchorMin = {shares.x, shares.y};
-    _anchorMax = {shares.z, shares.w};
-  } else {
-    _anchorMin = _anchorMax = anchor.As<Alignment>().share;
+    return {{shares.x, shares.y}, {shares.z, shares.w}};
   }
+  const Vec2 place = anchor.As<Alignment>().share;
+  return {place, place};
 }
 
 RectTransform& RectTransform::Of(SceneObject& object) {

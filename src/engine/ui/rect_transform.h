@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -24,6 +25,9 @@ public:
 
   /// The object's rectangle. An object that has none gets one that fills its parent's.
   static RectTransform& Of(SceneObject& object);
+
+  /// The lower and upper anchors that a file's `anchor` names: a place, a span or four shares.
+  static std::pair<Vec2, Vec2> ReadAnchors(const Data& anchor);
 
   Vec2 AnchorMin() const { return _anchorMin; }
   void SetAnchorMin(Vec2 anchor) { Change(_anchorMin, anchor); }
@@ -78,7 +82,6 @@ protected:
 private:
   friend class Widget;
 
-  void ReadAnchor(const Data& anchor);
   void Attach();
   void ApplyMargin(Vec4 margin);
   void FindParent();

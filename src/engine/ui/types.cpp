@@ -13,6 +13,7 @@
 #include "engine/ui/tap_volume.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_mesh.h"
+#include "engine/ui/wide_layout.h"
 #include "engine/ui/world_anchor.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ void RegisterInterfaceTypes(TypeRegistry& types) {
 
   types.Add<TextMesh>("Engine.UI.TextMesh");
   types.Add<TapVolume>("Engine.UI.TapVolume");
+  types.Add<WideLayout>("Engine.UI.WideLayout");
   types.Add<EventSystem>("Engine.UI.EventSystem");
 }
 

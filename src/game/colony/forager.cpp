@@ -1,5 +1,9 @@
 #include "game/colony/forager.h"
 
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
+#include <limits>
+
 #include "engine/animation/animator.h"
 #include "engine/assets/type_builder.h"
 #include "engine/core/time.h"
@@ -22,11 +26,46 @@ constexpr float HoleRadius = 1.15f;
 constexpr float ReachOfHole = HoleRadius * 1.05f;
 constexpr float ReachOfPiece = 0.7f;
 constexpr float CargoSpacing = 0.4f;
+/// About the edge of a piece of any food, in the space of its ant's load.
+constexpr float PieceEdge = 0.43f;
 
 constexpr double DivingIn = 1.1;
 constexpr double RestAfterDelivery = 1.29;
 
 Vec3 DirectionOf(Vec3 way) { return way == Vec3(0) ? way : glm::normalize(way); }
+
+/// How far a load of this many pieces is pressed down, so that a full one stands no taller than two loose pieces.
+float Squash(int capacity) {
+  return std::min(1.0f, 2 * PieceEdge / (CargoSpacing * static_cast<float>(capacity - 1) + PieceEdge));
+}
+
+/// The extent of a piece, which is one box or a few crumbs of the food, in its parent's space but for the turn.
+Vec3 SizeOf(const SceneObject& piece) {
+  if (piece.Children().empty()) return piece.LocalScale();
+  Vec3 min(std::numeric_limits<float>::max()), max = -min;
+  for (const SceneObject* crumb : piece.Children()) {
+    min = glm::min(min, crumb->LocalPosition() - crumb->LocalScale() / 2.0f);
+    max = glm::max(max, crumb->LocalPosition() + crumb->LocalScale() / 2.0f);
+  }
+  return (max - min) * piece.LocalScale();
+}
+
+/// The turn that lays a piece of this size on the ant's back: its longest side along the body, its shortest upright,
+/// so that a load of long pieces is a bundle and not a pole.
+Quat LyingFlat(Vec3 size) {
+  int longest = 0, shortest = 0;
+  for (int axis = 1; axis < 3; ++axis) {
+    if (size[axis] > size[longest]) longest = axis;
+    if (size[axis] < size[shortest]) shortest = axis;
+  }
+  if (longest == shortest) return NoRotation;
+  glm::mat3 turn(0);
+  turn[longest] = Vec3(0, 0, 1);
+  turn[shortest] = Vec3(0, 1, 0);
+  turn[3 - longest - shortest] = Vec3(1, 0, 0);
+  if (glm::determinant(turn) < 0) turn[3 - longest - shortest] = Vec3(-1, 0, 0);
+  return glm::quat_cast(turn);
+}
 
 }  // namespace
 
@@ -96,8 +135,13 @@ Routine Forager::Fetch(FoodPiece piece) {
 }
 
 void Forager::Load(Ref<SceneObject> piece) {
+  if (_piecesOfFoodHarvested.empty() && _cargoContainer) {
+    const Vec3 scale = _cargoContainer->LocalScale();
+    _cargoContainer->SetLocalScale({scale.x, scale.z * Squash(Capacity()), scale.z});
+  }
   if (piece && !piece->IsDoomed()) {
     piece->SetParent(_cargoContainer.Get(), Keep::Local);
+    piece->SetLocalRotation(LyingFlat(SizeOf(*piece)));
     piece->SetLocalPosition(Up * (static_cast<float>(_piecesOfFoodHarvested.size()) * CargoSpacing));
   }
   _piecesOfFoodHarvested.push_back(piece);

@@ -199,6 +199,26 @@ TEST_F(AnimatorTest, OverridesSwapClipsFromDataAndWhilePlaying) {
   EXPECT_EQ(puppet->level, 10);
 }
 
+TEST_F(AnimatorTest, AnotherControllerOfTheSameStatesGoesOnFromWhereItStands) {
+  Load(Panel);
+  animator->SetBool("Shown", true);
+  run.Wait(0.5);
+  const auto panel = animator->Controller();
+  run.LoadScene(
+      std::string(
+          R"([{"name": "Other", "components": {"Animator": {"controller": {"type": "AnimatorOverrideController", "base": )") +
+      Panel + R"(, "clips": {"Open": {"curves": {"Puppet.level": [[1, 100]]}}}}}, "Puppet": {}}}])");
+  animator->ContinueWith(run.Object("Other").Require<Animator>().Controller());
+  EXPECT_TRUE(IsIn("Open"));
+  run.Wait(0.6);
+  EXPECT_EQ(puppet->level, 100) << "it is open still, and heads for the other's end";
+
+  animator->ContinueWith(panel);
+  animator->SetBool("Shown", false);
+  run.Wait(1.1);
+  EXPECT_TRUE(IsIn("Hidden"));
+}
+
 TEST_F(AnimatorTest, UnknownNamesFromCodeAreLoggedAndChangeNothing) {
   Load(Panel);
   animator->SetBool("Displayed", true);

@@ -46,6 +46,22 @@ TEST_F(Drawing, TheDesignAreaStaysInViewAtAnyShape) {
   EXPECT_FALSE(camera.WorldToScreenPoint(corner.origin - corner.direction));
 }
 
+TEST_F(Drawing, AWideScreenShowsItsBandOfThePortraitPictureLarger) {
+  run.LoadScene(R"([{"name": "Lens", "position": [3, 10, -10], "rotation": [45, 20, 0],
+    "components": {"Camera": {"wideView": [0.25, 0.75]}}}])");
+  const Camera& camera = *Camera::Main();
+  run.device->screenSize = {540, 960};
+  const Ray top = camera.ScreenPointToRay({270, 720}), bottom = camera.ScreenPointToRay({0, 240});
+  run.device->screenSize = {1280, 720};
+  EXPECT_LT(glm::distance(*camera.WorldToScreenPoint(top.origin + top.direction * 20.0f), Vec2(640, 720)), 0.1f);
+  const float halfWidth = 270 * 1280 / 540.0f * 540 / 480.0f * 720 / 1280.0f;
+  EXPECT_LT(
+      glm::distance(*camera.WorldToScreenPoint(bottom.origin + bottom.direction * 20.0f), Vec2(640 - halfWidth, 0)),
+      0.1f);
+  const Ray again = camera.ScreenPointToRay({640, 720});
+  EXPECT_LT(glm::distance(again.direction, top.direction), 1e-5f);
+}
+
 TEST_F(Drawing, CopiesOfAMeshAreOneDrawUntilTheyFadeOrGo) {
   const auto mesh = Make<MeshRenderer>("MeshRenderer", R"("mesh": {"parts": [{"shape": "box"}]})").GetMesh();
   std::vector<MeshRenderer*> renderers;

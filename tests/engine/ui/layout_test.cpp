@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/grid_layout.h"
 #include "support/screen.h"
@@ -48,10 +49,10 @@ TEST_F(Layout, KeepsTheDesignInViewAndTheEdgesAtTheEdgesOfAnyWindow) {
     {"name": "Design", "components": {"RectTransform": {"size": [1080, 1920]}}},
     {"name": "Corner", "components": {"RectTransform": {"anchor": "topRight", "pivot": "topRight", "size": 100}}}])");
 
-  run.device->screenSize = {2000, 960};
+  run.device->screenSize = {1000, 1200};
   run.Step();
-  EXPECT_THAT(OnScreen("Design"), Covers(730, 0, 540, 960));
-  EXPECT_THAT(OnScreen("Corner"), Covers(1950, 910, 50, 50));
+  EXPECT_THAT(OnScreen("Design"), Covers(162.5f, 0, 675, 1200));
+  EXPECT_THAT(OnScreen("Corner"), Covers(937.5f, 1137.5f, 62.5f, 62.5f));
 
   run.device->screenSize = {0, 0};
   run.Step();
@@ -59,6 +60,50 @@ TEST_F(Layout, KeepsTheDesignInViewAndTheEdgesAtTheEdgesOfAnyWindow) {
   run.Step();
   EXPECT_THAT(OnScreen("Design"), Covers(0, 260, 270, 480));
   EXPECT_THAT(OnScreen("Corner"), Covers(245, 975, 25, 25));
+}
+
+TEST_F(Layout, AWideWindowHasADesignOfItsOwnAndEachObjectItsWidePlace) {
+  LoadInterface(run, R"([
+    {"name": "Design", "components": {"RectTransform": {"size": [1920, 1080]}}},
+    {"name": "Bar", "components": {
+      "RectTransform": {"anchor": "bottom", "pivot": "bottom", "size": [400, 200]},
+      "WideLayout": {"anchor": "right", "pivot": "right", "size": [200, 400], "scale": 0.5}}}])");
+  EXPECT_THAT(OnScreen("Bar"), Covers(340, 0, 400, 200));
+
+  run.device->screenSize = {1280, 720};
+  run.Step();
+  EXPECT_NEAR(Canvas::ScaleFactor(), 2 / 3.0f, 1e-6f);
+  EXPECT_THAT(OnScreen("Design"), Covers(0, 0, 1280, 720));
+  EXPECT_THAT(OnScreen("Bar"), Covers(1280 - 200 / 3.0f, 360 - 400 / 6.0f, 200 / 3.0f, 400 / 3.0f));
+
+  run.device->screenSize = {1080, 1920};
+  run.Step();
+  EXPECT_THAT(OnScreen("Bar"), Covers(340, 0, 400, 200)) << "it goes back to its tall place";
+}
+
+TEST_F(Layout, AnAnimatedObjectTakesItsWideControllerWhenTheWindowTurns) {
+  LoadInterface(run, R"([{"name": "Button", "components": {
+    "RectTransform": {"anchor": "bottom", "size": 100},
+    "Animator": {"controller": {"parameters": {"Open": false}, "states": {
+      "Closed": {"curves": {"RectTransform.anchoredPosition.y": 300}, "to": {"Opened": "Open"}},
+      "Opened": {"curves": {"RectTransform.anchoredPosition.y": 100}, "to": {"Closed": "!Open"}}}}},
+    "WideLayout": {"anchor": "top", "animator": {"type": "AnimatorOverrideController", "base": {"parameters": {"Open": false}, "states": {
+      "Closed": {"curves": {"RectTransform.anchoredPosition.y": 300}, "to": {"Opened": "Open"}},
+      "Opened": {"curves": {"RectTransform.anchoredPosition.y": 100}, "to": {"Closed": "!Open"}}}},
+      "clips": {"Closed": {"curves": {"RectTransform.anchoredPosition.y": -300}},
+                "Opened": {"curves": {"RectTransform.anchoredPosition.y": -200}}}}}}}])");
+  Animator& animator = run.Object("Button").Require<Animator>();
+  animator.SetBool("Open", true);
+  run.Step();
+  EXPECT_EQ(RectOf("Button").AnchoredPosition().y, 100);
+
+  run.device->screenSize = {1920, 1080};
+  run.Step();
+  run.Step();
+  EXPECT_THAT(OnScreen("Button"), Covers(910, 830, 100, 100)) << "it is open still, in its wide place";
+  animator.SetBool("Open", false);
+  run.Step();
+  EXPECT_EQ(RectOf("Button").AnchoredPosition().y, -300);
 }
 
 TEST_F(Layout, AgreesWithAPositionOrParentThatCodeSets) {

@@ -111,7 +111,7 @@ TEST_F(Spotlight, HoleFollowsItsTargetOnlyWithAutoRefreshOrANewScreen) {
   guide.SetAutoRefresh(false);
   run.device->screenSize = {1000, 480};
   run.Step();
-  EXPECT_THAT(Seen({600, 240}), IsAbout(Bright));
+  EXPECT_THAT(Seen({500 + 400 * 480 / 1080.0f, 240}), IsAbout(Bright)) << "a wide window has a design of its own";
   EXPECT_THAT(Seen({990, 240}), IsAbout(Dimmed));
 }
 

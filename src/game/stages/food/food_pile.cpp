@@ -23,7 +23,7 @@ constexpr float PieceEdge = 0.43f;
 /// middle of its footprint. A step away from the camera rises on the screen by a share of what a step up does.
 constexpr float RoomWidth = 14.5f;
 constexpr float RoomDepth = 13;
-constexpr float RoomHeight = 9.5f;
+constexpr float RoomHeight = 9.1f;
 constexpr float RiseWithDepth = 0.62f;
 /// A slim food is brought forward until it reaches this far towards the camera, which lets it stand taller.
 constexpr float Front = 4;
