@@ -183,18 +183,24 @@ TEST_F(Economy, EachSecondOfPlayIsCountedOnce) {
 /// What the store holds when the process is killed: all that was committed, and not what a quit would write.
 using Stored = std::map<std::string, PreferenceValue>;
 
-TEST_F(Economy, AKillLosesAtMostASecondOfThePlayTimeAndTheTimeStamp) {
+TEST_F(Economy, AKillLosesAtMostASecondOfTheTimesPlayedAndTheTimeStamp) {
   Launch();
   run.Restart();
   Launch();
   run.Wait(130.5);
   const Stored atTheKill = run.store->values;
   run.Restart();
-  const float played = DataSave::Get<float>("NbSecondPlayed");
+  const std::vector<std::string> durations{"NbSecondPlayed", "CumulativeSessionTime",
+                                           "CurrentStagePreviousSessionsRealDuration"};
+  std::vector<float> atQuit;
+  for (const std::string& key : durations) atQuit.push_back(DataSave::Get<float>(key));
   const double quitAt = DataSave::Get<double>("TimeStamp");
 
   run.Restart([&] { run.store->values = atTheKill; });
-  EXPECT_GE(DataSave::Get<float>("NbSecondPlayed"), played - 1);
+  for (std::size_t index = 0; index < durations.size(); ++index) {
+    EXPECT_GE(DataSave::Get<float>(durations[index]), atQuit[index] - 1) << durations[index];
+    EXPECT_GT(atQuit[index], 100) << durations[index];
+  }
   EXPECT_GE(DataSave::Get<double>("TimeStamp"), quitAt - 1000);
 
   run.Restart([&] {

@@ -27,6 +27,16 @@ void StageTimeAnalyticController::StageTimeAnalyticControllerStart() {
   _previousSessionsRealDuration = LoadSeconds(RealDurationKey);
   _previousSessionsScaledDuration = LoadSeconds(ScaledDurationKey);
   _hasStarted = true;
+  StartRoutine(KeepSavingDurations());
+}
+
+// Saved as they stand, without taking them for the earlier runs' share, which only a quit or a new stage does.
+Routine StageTimeAnalyticController::KeepSavingDurations() {
+  while (true) {
+    co_await RealSeconds(1);
+    DataSave::Set(RealDurationKey, static_cast<float>(GetCurrentStageRealDuration()));
+    DataSave::Set(ScaledDurationKey, static_cast<float>(GetCurrentStageScaledDuration()));
+  }
 }
 
 void StageTimeAnalyticController::InitForStage() {

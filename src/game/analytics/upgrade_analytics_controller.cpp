@@ -26,6 +26,7 @@ void UpgradeAnalyticsController::UpgradeAnalyticsControllerStart() {
   _cumulativeSessionTimeSpan = LoadInRange(TimeSpanKey, TimeSpan::zero(), TimeSpan::max() / 2);
   _cumulativeSessionTime = LoadSeconds(TimeKey);
   _hasStarted = true;
+  StartRoutine(KeepSavingSessionTime());
 
   IdleUpgradeData::Speed().OnLevelChange.Add(this, &UpgradeAnalyticsController::OnSpeedLevelChange);
   IdleUpgradeData::Workers().OnLevelChange.Add(this, &UpgradeAnalyticsController::OnWorkerLevelChange);
@@ -53,7 +54,17 @@ void UpgradeAnalyticsController::CountIfHighest(UpgradeType type, int& count) {
 }
 
 void UpgradeAnalyticsController::OnQuit() {
-  if (!_hasStarted) return;
+  if (_hasStarted) SaveSessionTime();
+}
+
+Routine UpgradeAnalyticsController::KeepSavingSessionTime() {
+  while (true) {
+    co_await RealSeconds(1);
+    SaveSessionTime();
+  }
+}
+
+void UpgradeAnalyticsController::SaveSessionTime() const {
   const std::chrono::milliseconds sinceStart(Time::LocalClockMs() - _startDateTimeMs);
   DataSave::Set<TimeSpan>(TimeSpanKey, _cumulativeSessionTimeSpan + sinceStart);
   DataSave::Set(TimeKey, _cumulativeSessionTime + static_cast<float>(Time::Real() - _startTime));
