@@ -20,7 +20,12 @@ mkdir "$disk"
 mount -t tmpfs -o size=${DISK_SIZE:-300k} tmpfs "$disk"
 trap 'umount "$disk"; rm -rf "$scratch"' EXIT
 
+# The save is made first, and the disk filled before the game starts again, so that its journal has no room at all.
+"$playtest" --data "$disk/data" <<<"include $here/middle.lines"
+dd if=/dev/zero of="$disk/filler" bs=4k status=none 2>/dev/null || true
+
 coproc game { "$playtest" --data "$disk/data" 2>"$scratch/errors"; }
+game_pid=$game_PID
 say() { echo "$1" >&"${game[1]}"; }
 # The next line of `state` among the journal's lines, with the journal's lines up to it.
 state() {
@@ -34,12 +39,7 @@ state() {
 }
 errors() { sed -n 's/.*"errors":\([0-9]*\).*/\1/p' <<<"$1"; }
 
-say "include $here/middle.lines"
 say "journal"
-# Filled as soon as the save is loaded, before its journal has taken any room.
-say "until flow == Play 5"
-state >/dev/null
-dd if=/dev/zero of="$disk/filler" bs=4k status=none 2>/dev/null || true
 say "bot $seconds"
 full=$(state)
 rm "$disk/filler"
@@ -47,7 +47,7 @@ rm "$disk/filler"
 say "wait 2"
 freed=$(state)
 say "kill"
-wait "$game_PID" 2>/dev/null || true
+wait "$game_pid" 2>/dev/null || true
 
 (($(errors "$full") == 1)) || fail "The full disk gave $(errors "$full") error lines: $(<"$scratch/errors")"
 (($(errors "$freed") == 1)) || fail "The freed disk gave more error lines: $(<"$scratch/errors")"

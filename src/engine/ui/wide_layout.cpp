@@ -32,7 +32,7 @@ void WideLayout::OnCreate() {
            .pivot = rect.Pivot(),
            .position = rect.AnchoredPosition(),
            .size = rect.SizeDelta(),
-           .scale = Owner().LocalScale()};
+           .scale = _scale ? std::optional(Owner().LocalScale()) : std::nullopt};
   if (const auto* animator = Owner().Get<Animator>()) _tallAnimator = animator->Controller();
   State<Interface>().onShapeChanged.Add(this, &WideLayout::Follow);
   if (Canvas::IsWide()) Follow();
@@ -44,7 +44,7 @@ WideLayout::Placement WideLayout::Wide() const {
           .pivot = _pivot.value_or(_tall.pivot),
           .position = _position.value_or(_tall.position),
           .size = _size.value_or(_tall.size),
-          .scale = _scale ? Vec3(*_scale) : _tall.scale};
+          .scale = _scale ? std::optional(Vec3(*_scale)) : std::nullopt};
 }
 
 void WideLayout::Follow() {
@@ -63,7 +63,7 @@ void WideLayout::Apply(const Placement& placement) {
   rect.SetPivot(placement.pivot);
   rect.SetAnchoredPosition(placement.position);
   rect.SetSizeDelta(placement.size);
-  Owner().SetLocalScale(placement.scale);
+  if (placement.scale) Owner().SetLocalScale(*placement.scale);
 }
 
 }  // namespace engine

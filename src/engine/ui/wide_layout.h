@@ -12,9 +12,10 @@ class Data;
 
 /// Another place for its object's rectangle while the screen is wide (see `Canvas::IsWide`), so that a wide window is
 /// one arrangement of its own and not a phone's column in the middle. What it leaves out stays as the object has it
-/// in a tall window; it follows every turn of the screen. Meant for objects whose rectangle and scale nothing else
-/// moves: a turn puts back what it recorded when the object was created. An object whose animator moves it takes
-/// another controller of the same states for a wide screen, which goes on from where the other stands.
+/// in a tall window; it follows every turn of the screen. Meant for objects whose rectangle nothing else moves: a turn
+/// puts back what it recorded when the object was created. Their scale too, where the wide one is given; otherwise the
+/// scale is left to whatever else poses it, such as an animator that pops the object up. An object whose animator moves
+/// it takes another controller of the same states for a wide screen, which goes on from where the other stands.
 class WideLayout final : public Component {
 public:
   static void Describe(TypeBuilder<WideLayout>& type);
@@ -25,7 +26,7 @@ protected:
 private:
   struct Placement {
     Vec2 anchorMin, anchorMax, pivot, position, size;
-    Vec3 scale;
+    std::optional<Vec3> scale;
   };
 
   void ReadAnchor(const Data& anchor);

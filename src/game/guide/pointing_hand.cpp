@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/type_builder.h"
+#include "engine/core/state.h"
 #include "engine/ui/interface.h"
 
 namespace Guider {
@@ -11,7 +12,18 @@ using namespace engine;
 
 void PointingHand::Describe(TypeBuilder<PointingHand>&) {}
 
-void PointingHand::OnEnable() {
+void PointingHand::OnCreate() { State<Interface>().onShapeChanged.Add(this, &PointingHand::ScreenTurned); }
+
+void PointingHand::ScreenTurned() {
+  if (IsLive()) StartRoutine(TurnInTheNextFrame());
+}
+
+Routine PointingHand::TurnInTheNextFrame() {
+  co_await NextFrame();
+  Turn();
+}
+
+void PointingHand::Turn() {
   const Vec2 toMiddle = Interface::ScreenSize() / 2.0f - Vec2(Owner().Position());
   const bool isAtASide = std::abs(toMiddle.x) > std::abs(toMiddle.y);
   const bool mirrored = toMiddle.x < 0;

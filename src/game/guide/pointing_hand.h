@@ -6,14 +6,21 @@ namespace Guider {
 
 /// Turns the hand that points at a target of the guide so that it reaches in from the side of the screen's middle,
 /// where it hides least of what lies round the target: from above or below, leaning towards the middle, for a target
-/// at the top or the bottom, and across for one at a side. It does so each time that the hand is shown. Drawn as it
-/// is, the hand comes from above and leans to the right; its object should lie on the target's middle.
+/// at the top or the bottom, and across for one at a side. It does so each time that the hand is shown, and in the
+/// frame after each turn of the screen, once its target has moved. Drawn as it is, the hand comes from above and leans
+/// to the right; its object should lie on the target's middle.
 class PointingHand final : public engine::Component {
 public:
   static void Describe(engine::TypeBuilder<PointingHand>& type);
 
 protected:
-  void OnEnable() override;
+  void OnCreate() override;
+  void OnEnable() override { Turn(); }
+
+private:
+  void Turn();
+  void ScreenTurned();
+  engine::Routine TurnInTheNextFrame();
 };
 
 }  // namespace Guider
