@@ -45,6 +45,11 @@ std::vector<std::string> Housekeeper::TakeReports() {
   return std::exchange(_reports, {});
 }
 
+void Housekeeper::Report(std::string line) {
+  const std::scoped_lock lock(_mutex);
+  _reports.push_back(std::move(line));
+}
+
 std::function<void()>* Housekeeper::Next() {
   for (int step = 1; step <= KindCount; ++step) {
     auto& chore = _waiting[(_last + step) % KindCount];

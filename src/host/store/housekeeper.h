@@ -27,8 +27,10 @@ public:
   void Ask(Kind kind, std::function<void()> chore);
   /// Returns once every chore asked for so far is done.
   void Wait();
-  /// What went wrong since the last call, to be logged by the caller's thread.
+  /// What went wrong, or was mended, since the last call, to be logged by the caller's thread.
   std::vector<std::string> TakeReports();
+  /// Adds a line to those, from any thread.
+  void Report(std::string line);
 
 private:
   void Work(const std::stop_token& stop);

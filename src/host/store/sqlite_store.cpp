@@ -103,6 +103,7 @@ void SqliteStore::Sync() {
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(fmt::format("{} cannot be written: {}", _backup.string(), error.what()));
   }
+  ReportHousekeeping();
   _backedUp = _commits;
 }
 
@@ -155,6 +156,7 @@ void SqliteStore::BackUpWhatWasLoaded() {
     ++_commits;
     Log::Warning(fmt::format("The backup {} was not refreshed: {}", _backup.string(), error.what()));
   }
+  ReportHousekeeping();
 }
 
 void SqliteStore::CheckBackup() {
@@ -172,8 +174,9 @@ void SqliteStore::WriteBackup(const PreferenceValues& values) {
   if (!_backupDamage.empty()) {
     const fs::path aside = PlaceForDamagedFile();
     fs::rename(_backup, aside);
-    Log::Warning(fmt::format("The backup {} was damaged ({}), and is kept as {}", _backup.string(), _backupDamage,
-                             aside.filename().string()));
+    // Told by the thread that logs, since this may be the housekeeper's.
+    _housekeeper.Report(fmt::format("The backup {} was damaged ({}), and is kept as {}", _backup.string(),
+                                    _backupDamage, aside.filename().string()));
     _backupDamage.clear();
   }
   fs::rename(_draft, _backup);
