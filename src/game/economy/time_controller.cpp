@@ -143,7 +143,7 @@ Routine TimeController::WelcomebackSoon() {
 
 void TimeController::Welcomeback() {
   const double lastSeen = DataSave::GetOrDefault(TimeStampKey, 0.0);
-  const double secondsAway = (DataCache::GetTimeStamp() - AwaySince()) / 1000;
+  const double secondsAway = (DataCache::GetTimeStamp() - AwaySince(lastSeen)) / 1000;
   _hasReadTimeStamp = true;
   SaveTimeStamp();
   if (!(lastSeen > 1 && secondsAway >= MinSecondsAway)) return;
@@ -157,9 +157,9 @@ void TimeController::Welcomeback() {
   OriginAdsRect::Instance()->ShowAds(AdsName::load_msg);
 }
 
-double TimeController::AwaySince() {
+double TimeController::AwaySince(double lastSeen) {
   const double now = DataCache::GetTimeStamp();
-  double since = std::max(DataSave::GetOrDefault(TimeStampKey, 0.0), DataSave::GetOrDefault(LatestTimeSeenKey, 0.0));
+  double since = std::max(lastSeen, DataSave::GetOrDefault(LatestTimeSeenKey, 0.0));
   if (since - now > LongestClockLagMs) since = now;
   _latestTimeSeen = std::max(since, now);
   _timeSeenAt = Time::Real();

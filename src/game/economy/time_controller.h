@@ -61,8 +61,9 @@ private:
 
   engine::Routine WelcomebackSoon();
   /// The wall time from which the time away counts, in Unix milliseconds: never earlier than a moment at which the
-  /// game was running, whatever the clock said then. The latest time seen is counted on from there.
-  double AwaySince();
+  /// game was running, whatever the clock said then, and not earlier than `lastSeen`, the saved time stamp. The latest
+  /// time seen is counted on from there.
+  double AwaySince(double lastSeen);
   BigInteger EarningsFor(double secondsAway) const;
   void ReportUnlock() const;
   /// Moves the latest wall time seen on, and saves it with the time stamp.

@@ -30,7 +30,7 @@ void RefuseAnythingButAFile(const std::filesystem::path& file) {
 
 /// What the documentation advises for a file that may have been made by anyone.
 void DistrustSchema(sqlite3* database) {
-  for (const int option : {SQLITE_DBCONFIG_DEFENSIVE}) sqlite3_db_config(database, option, 1, nullptr);
+  sqlite3_db_config(database, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   for (const int option :
        {SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW}) {
     sqlite3_db_config(database, option, 0, nullptr);

@@ -16,8 +16,8 @@ namespace host {
 /// A damaged file is moved aside, never overwritten, and the backup takes its place, or else an empty store; a file
 /// that holds more than its table gives its rows instead, into a clean file. A damaged backup is moved aside too. A
 /// disk that cannot be written does not hinder loading, and commits go through again as soon as it can. A file that is
-/// removed while the game runs is written anew, whole, at the next commit. The journal is folded in on a thread of
-/// its own as it grows, so that all the files together stay small.
+/// removed while the game runs is written anew, whole, within a second, or at the next Sync. The journal is folded in
+/// on a thread of its own as it grows, so that all the files together stay small.
 class SqliteStore final : public engine::PreferenceStore {
 public:
   /// Claims the folder. Throws, with a message for the player, when another copy of the game has it.
@@ -65,6 +65,7 @@ private:
   bool _isDamaged = false;
   bool _wasRemoved = false;
   std::chrono::steady_clock::time_point _nextLookForTheFile;
+  /// Why the backup read as damaged. While it says anything, the backup is moved aside before another takes its place.
   std::string _backupDamage;
   /// Commits that a Sync has yet to make outlast a power cut.
   bool _unsynced = false;
