@@ -71,7 +71,21 @@ TEST(UpgradeTrack, TheWorkersTellBeforeTheirLevelRises) {
   EXPECT_THAT(seen, ElementsAre("before 0", "after 1", "after 0"));
 }
 
-using Economy = RunningGame;
+class Economy : public RunningGame {
+protected:
+  /// A run of two seconds of a colony that earns 11 a second, for a return from time away to pay for.
+  void PlayAnEarningColony() {
+    DataSave::Set("Ascend0_UpgradeWorkersLevel", 20);
+    Launch();
+    run.Wait(2);
+  }
+
+  /// Quits, moves the clock on by so many seconds (or back), and starts again.
+  void ReturnAfter(double seconds) {
+    run.Restart([&] { run.device->AdvanceClock(seconds); });
+    Launch();
+  }
+};
 
 TEST_F(Economy, WalletMultipliesIncomeAndRefusesDebt) {
   Launch();
@@ -221,32 +235,43 @@ std::pair<BigInteger, double> WelcomeBackPaid(TestRun& run) {
   return {Wallet::Instance()->Money() - before, time.GetGlobalMoneyPerSecond().get_d() * 0.066};
 }
 
-TEST_F(Economy, TimeAwayNeverCountsARunUnderAWrongClock) {
-  constexpr double Day = 86400;
-  DataSave::Set("Ascend0_UpgradeWorkersLevel", 20);
+constexpr double Hour = 3600;
+constexpr double Day = 24 * Hour;
+
+TEST_F(Economy, AKillWhileTheWelcomeBackPanelShowsKeepsTheOffer) {
+  PlayAnEarningColony();
+  ReturnAfter(3 * Hour);
+  ASSERT_TRUE(run.WaitUntil([] { return TimeController::Instance()->isShowWelcomeback; }, 2));
+  run.Wait(3);
+  const Stored atTheKill = run.store->values;
+
+  run.Restart([&] {
+    run.store->values = atTheKill;
+    run.device->AdvanceClock(13);
+  });
   Launch();
-  run.Wait(2);
+  const auto [paid, perSecond] = WelcomeBackPaid(run);
+  EXPECT_NEAR(paid.get_d(), (3 * Hour + 18) * perSecond, 3 * perSecond);
+}
+
+TEST_F(Economy, TimeAwayNeverCountsARunUnderAWrongClock) {
+  PlayAnEarningColony();
 
   // Set back a day ten minutes after the quit, for a run of a minute, and right again ten minutes after that.
-  run.Restart([&] { run.device->AdvanceClock(600 - Day); });
-  Launch();
+  ReturnAfter(600 - Day);
   run.Wait(60);
-  run.Restart([&] { run.device->AdvanceClock(Day + 600); });
-  Launch();
+  ReturnAfter(Day + 600);
   auto [paid, perSecond] = WelcomeBackPaid(run);
   EXPECT_NEAR(paid.get_d(), 1201 * perSecond, 2 * perSecond);
 
   // A clock that was a year ahead for a run holds back no more than the start after it.
-  run.Restart([&] { run.device->AdvanceClock(365 * Day); });
-  Launch();
+  ReturnAfter(365 * Day);
   WelcomeBackPaid(run);
   run.Wait(60);
-  run.Restart([&] { run.device->AdvanceClock(-365 * Day + 600); });
-  Launch();
+  ReturnAfter(-365 * Day + 600);
   run.Wait(2);
   EXPECT_FALSE(TimeController::Instance()->isShowWelcomeback);
-  run.Restart([&] { run.device->AdvanceClock(600); });
-  Launch();
+  ReturnAfter(600);
   std::tie(paid, perSecond) = WelcomeBackPaid(run);
   EXPECT_NEAR(paid.get_d(), 601 * perSecond, 2 * perSecond);
 }

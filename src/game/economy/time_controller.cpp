@@ -78,10 +78,11 @@ void TimeController::TimeControllerStart() {
   StartRoutine(WelcomebackSoon());
 }
 
-// The stamp and the play time are kept current, since a phone ends a game in the background without a quit.
+// The stamp and the play time are kept current, since a phone ends a game in the background without a quit. The
+// stamp stands still while the earnings are offered, so that a game ended then offers them again.
 void TimeController::OnFrame() {
   if (!_hasStarted) return;
-  if (Time::Real() >= _timeSeenAt + SecondsBetweenStamps) SaveTimeStamp();
+  if (!isShowWelcomeback && Time::Real() >= _timeSeenAt + SecondsBetweenStamps) SaveTimeStamp();
   if (Time::Now() < _timer + 1) return;
   _timer = Time::Now();
   DataSave::Set(PlayTimeKey, ++_nbSecondPlaying);
@@ -145,8 +146,10 @@ void TimeController::Welcomeback() {
   const double lastSeen = DataSave::GetOrDefault(TimeStampKey, 0.0);
   const double secondsAway = (DataCache::GetTimeStamp() - AwaySince(lastSeen)) / 1000;
   _hasReadTimeStamp = true;
-  SaveTimeStamp();
-  if (!(lastSeen > 1 && secondsAway >= MinSecondsAway)) return;
+  if (!(lastSeen > 1 && secondsAway >= MinSecondsAway)) {
+    SaveTimeStamp();
+    return;
+  }
 
   _welcomeBackEarnings = EarningsFor(secondsAway);
   _textWbEarnings->SetText(ShortString(_welcomeBackEarnings));

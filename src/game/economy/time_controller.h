@@ -41,7 +41,8 @@ public:
   /// Adds the colony that was just bought, and reports the unlock.
   void UnlockAscend();
 
-  /// Shows the panel, and all but stops the game, when it was closed for two minutes or more.
+  /// Shows the panel, and all but stops the game, when it was closed for two minutes or more. Until the earnings are
+  /// collected the time stamp is not moved on, so that a game ended without a quit offers them again at its next start.
   void Welcomeback();
   /// Pays once; a pause or resume of the application allows it again.
   void CollectWelcomebackEarnings();
