@@ -276,6 +276,19 @@ TEST_F(Economy, TimeAwayNeverCountsARunUnderAWrongClock) {
   EXPECT_NEAR(paid.get_d(), 601 * perSecond, 2 * perSecond);
 }
 
+TEST_F(Economy, AClockPutRightDuringARunPaysTheTimeAwayAfterIt) {
+  PlayAnEarningColony();
+  ReturnAfter(365 * Day);
+  WelcomeBackPaid(run);
+  run.Wait(60);
+  run.device->AdvanceClock(-365 * Day);
+  run.Wait(60);
+
+  ReturnAfter(3 * Hour);
+  const auto [paid, perSecond] = WelcomeBackPaid(run);
+  EXPECT_NEAR(paid.get_d(), (3 * Hour + 1) * perSecond, 2 * perSecond);
+}
+
 TEST_F(Economy, AQuitDuringStartUpWritesNothingOverTheSave) {
   const std::vector<std::string> keys{"WalletMoney", "NbSecondPlayed", "CumulativeSessionTime",
                                       "CurrentStagePreviousSessionsScaledDuration"};

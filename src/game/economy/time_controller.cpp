@@ -162,8 +162,10 @@ void TimeController::Welcomeback() {
 
 double TimeController::AwaySince(double lastSeen) {
   const double now = DataCache::GetTimeStamp();
+  const auto setForward = [now](double seen) { return seen - now > LongestClockLagMs; };
   double since = std::max(lastSeen, DataSave::GetOrDefault(LatestTimeSeenKey, 0.0));
-  if (since - now > LongestClockLagMs) since = now;
+  // A clock that was put right during the run left the latest time seen far ahead, and the stamp saved after it right.
+  if (setForward(since)) since = setForward(lastSeen) ? now : lastSeen;
   _latestTimeSeen = std::max(since, now);
   _timeSeenAt = Time::Real();
   return since;

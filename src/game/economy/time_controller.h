@@ -62,8 +62,9 @@ private:
 
   engine::Routine WelcomebackSoon();
   /// The wall time from which the time away counts, in Unix milliseconds: never earlier than a moment at which the
-  /// game was running, whatever the clock said then, and not earlier than `lastSeen`, the saved time stamp. The latest
-  /// time seen is counted on from there.
+  /// game was running, whatever the clock said then, and not earlier than `lastSeen`, the saved time stamp. A time
+  /// that lies more than a week ahead was seen under a clock set forward and is passed over; when both are, the time
+  /// away is none. The latest time seen is counted on from there.
   double AwaySince(double lastSeen);
   BigInteger EarningsFor(double secondsAway) const;
   void ReportUnlock() const;
