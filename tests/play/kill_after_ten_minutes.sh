@@ -3,11 +3,7 @@
 # return from time away.
 set -eu
 cd "$(dirname "$0")"
-playtest=$1
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-noon=1767268800000
-hour=3600000
+. ./one_save.sh
 
 # The seconds played that the save holds.
 played() {

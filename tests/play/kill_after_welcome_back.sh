@@ -2,11 +2,7 @@
 # A kill just after the welcome-back earnings were collected does not have them paid again at the next start.
 set -eu
 cd "$(dirname "$0")"
-playtest=$1
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-noon=1767268800000
-hour=3600000
+. ./one_save.sh
 
 "$playtest" --data "$data" --clock $noon <<'END'
 include past_the_guides.lines

@@ -3,11 +3,7 @@
 # ants that carry two pieces earn 4 a second, of which 6.6 % is paid for the time away.
 set -eu
 cd "$(dirname "$0")"
-playtest=$1
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-noon=1767268800000
-hour=3600000
+. ./one_save.sh
 
 "$playtest" --data "$data" --clock $noon <<'END'
 include past_the_guides.lines
