@@ -305,13 +305,14 @@ TEST_F(Economy, AQuitDuringStartUpWritesNothingOverTheSave) {
   }
 }
 
-TEST_F(Economy, TheFirstRunsMoneyAndEachChangeAreStoredInTheirFrame) {
+TEST_F(Economy, TheFirstRunsMoneyAndEachChangeAreStoredWithinASecond) {
   const auto stored = [this] { return std::get<std::string>(run.store->values.at("user_data_WalletMoney")); };
   Launch();
+  run.Wait(1);
   EXPECT_THAT(stored(), HasSubstr(R"("value":"\"320\"")"));
   EXPECT_EQ(run.store->values.at("zunda_firstInGame"), PreferenceValue(1));
   Wallet::Instance()->AddMoney(5);
-  run.Step();
+  run.Wait(1);
   EXPECT_THAT(stored(), HasSubstr(R"("value":"\"325\"")"));
 
   // Only the very first run is given anything.

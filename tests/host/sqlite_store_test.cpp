@@ -74,6 +74,9 @@ public:
 
 class SqliteStoreTest : public testing::Test {
 protected:
+  static constexpr double FrameSeconds = 1.0 / 60;
+  static constexpr int FramesInASecond = 60;
+
   /// Ends the run, if there is one, and starts the next with the store that the game itself gets.
   void Start() {
     runtime.reset();
@@ -95,7 +98,13 @@ protected:
   void SaveLevel(int level) {
     Preferences::SetInt("level", level);
     Preferences::Save();
-    runtime->Step(1);
+    Step(1);
+  }
+
+  /// A frame, after which the store has done what it was given.
+  void Step(double seconds) {
+    runtime->Step(seconds);
+    Preferences::WaitForStore();
   }
 
   /// The second run takes the level from 1 to 2.
@@ -115,7 +124,6 @@ protected:
   std::uintmax_t SizeOfTheSave() const {
     std::uintmax_t size = 0;
     for (const auto& entry : fs::directory_iterator(folder)) {
-      // The housekeeper's files come and go meanwhile.
       std::error_code gone;
       const std::uintmax_t bytes = fs::file_size(entry.path(), gone);
       if (!gone && entry.path().filename().string().starts_with("preferences")) size += bytes;
@@ -132,7 +140,7 @@ protected:
       Preferences::SetString("long", std::string(9000, 'a' + frame % 26));
       Preferences::SetInt("only" + std::to_string(frame), 1);
       Preferences::DeleteKey("only" + std::to_string(frame - 1));
-      runtime->Step(0.016);
+      Step(FrameSeconds);
       if (write(report, &frame, sizeof frame) < 0) _exit(1);
     }
   }
@@ -325,11 +333,9 @@ TEST_F(SqliteStoreTest, TheBackupIsBroughtUpToDateDuringPlay) {
   Start();
   SaveLevel(1);
   const fs::path backup = folder / "preferences.backup.db";
-  for (int second = 0; second < 50; ++second) SaveLevel(2);
-  // It is written in the background.
-  for (int wait = 0; wait < 500 && !fs::exists(backup); ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  for (int second = 2; second < 50; ++second) SaveLevel(2);
+  EXPECT_FALSE(fs::exists(backup));
+  SaveLevel(2);
   EXPECT_EQ(host::PreferenceTable::Read(backup).at("level"), engine::PreferenceValue(2));
 }
 
@@ -353,11 +359,12 @@ TEST_F(SqliteStoreTest, AFileRemovedDuringPlayIsWrittenAnewWhole) {
 TEST_F(SqliteStoreTest, TheJournalStaysSmallInALongRun) {
   Start();
   std::uintmax_t largest = 0;
-  for (int frame = 0; frame < 5000; ++frame) {
+  // Without folding, this journal would grow past 3 MB.
+  for (int second = 0; second < 600; ++second) {
     for (int key = 0; key < 20; ++key)
-      Preferences::SetString("key" + std::to_string(key), std::string(200, 'a' + frame % 26));
+      Preferences::SetString("key" + std::to_string(key), std::string(200, 'a' + second % 26));
     Preferences::Save();
-    runtime->Step(0.016);
+    Step(1);
     largest = std::max(largest, SizeOfTheSave());
   }
   EXPECT_LT(largest, 256u * 1024);
@@ -379,7 +386,7 @@ TEST_F(SqliteStoreTest, ADiskThatCannotBeWrittenGivesOneErrorAndLosesNothing) {
     EXPECT_EQ(loaded, 2);
     EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("preferences.db cannot be written")));
     EXPECT_EQ(host::PreferenceTable::Read(file), (host::PreferenceValues{{"level", 2}, {"name", "Ant 2"}}));
-    runtime->Step(1);
+    Step(1);
     EXPECT_EQ(host::PreferenceTable::Read(file), (host::PreferenceValues{{"level", 5}, {"name", "Ant 2"}}));
   }
 }
@@ -392,7 +399,7 @@ TEST_F(SqliteStoreTest, ADiskThatFillsUpDuringPlayLosesNothing) {
     SaveLevel(2);
   }
   EXPECT_EQ(errors.size(), 1u);
-  runtime->Step(1);
+  Step(1);
   EXPECT_EQ(host::PreferenceTable::Read(file), (host::PreferenceValues{{"level", 2}}));
 }
 
@@ -422,8 +429,10 @@ TEST_F(SqliteStoreTest, AKillAtAnyMomentLeavesOneWholeFrame) {
     runtime.reset();
     const host::PreferenceValues values = host::PreferenceTable::Read(file);
     if (values.empty() && lastSaved == 0) continue;
+    // The frames of a second are one commit.
     const int frame = std::get<int>(values.at("frame"));
-    ASSERT_THAT(frame, testing::AnyOf(lastSaved, lastSaved + 1));
+    ASSERT_LE(frame, lastSaved + 1);
+    ASSERT_GE(frame, lastSaved - FramesInASecond);
     ASSERT_TRUE(values == (host::PreferenceValues{{"frame", frame},
                                                   {"long", std::string(9000, 'a' + frame % 26)},
                                                   {"only" + std::to_string(frame), 1}}));

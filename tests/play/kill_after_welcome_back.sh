@@ -14,7 +14,7 @@ END
 until tappable has WelcomeCollect 3
 tap WelcomeCollect
 expect money == 5
-wait 0.1
+wait 1
 kill
 END
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/state.h"
 #include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/world.h"
 #include "host/assembly.h"
 
@@ -77,6 +78,7 @@ void TestRun::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     device->AdvanceClock(1 / FramesPerSecond);
     _runtime->Step(1 / FramesPerSecond);
+    engine::Preferences::WaitForStore();
   }
 }
 

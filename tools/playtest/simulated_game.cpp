@@ -9,6 +9,7 @@
 #include "app/modules.h"
 #include "engine/assets/type_registry.h"
 #include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/scenes.h"
 #include "game/biomes/ascend_map.h"
 #include "host/assembly.h"
@@ -80,6 +81,8 @@ void SimulatedGame::Step(int length) {
   _frames += length;
   _device->AdvanceClock(length * FrameSeconds);
   runtime.Step(length * FrameSeconds);
+  // The store works in real time beside a clock that runs far faster.
+  Preferences::WaitForStore();
 }
 
 void SimulatedGame::Wait(double seconds) {

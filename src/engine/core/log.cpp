@@ -18,6 +18,8 @@ struct LogState {
   int listenerDepth = 0;
 };
 
+thread_local HeldLines* held = nullptr;
+
 // Listeners may log, but one that fails on every line, its own failure included, must not recurse for ever.
 constexpr int DeepestListener = 4;
 
@@ -36,6 +38,10 @@ template class Event<>;
 void Log::Exception(const std::exception_ptr& error) { Write(LogLevel::Exception, MessageOf(error)); }
 
 void Log::Write(LogLevel level, std::string_view text) {
+  if (held) {
+    held->_lines.emplace_back(level, text);
+    return;
+  }
   if (!Runtime::Exists()) {
     if (level != LogLevel::Info) fmt::print(stderr, "{}\n", text);
     return;
@@ -55,6 +61,10 @@ void Log::Write(LogLevel level, std::string_view text) {
     runtime.Post([level, line = std::string(text)] { TellListeners(level, line); });
   }
 }
+
+HeldLines::HeldLines() : _outer(std::exchange(held, this)) {}
+
+HeldLines::~HeldLines() { held = _outer; }
 
 Event<LogLevel, std::string_view>& Log::OnMessage() { return State<LogState>().onMessage; }
 

@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +28,22 @@ public:
 
   /// The number of error and exception lines of this run.
   static int ErrorCount();
+};
+
+/// While it lives, the lines that its thread logs are kept in it instead of written, for another thread to log.
+class HeldLines {
+public:
+  HeldLines();
+  HeldLines(const HeldLines&) = delete;
+  HeldLines& operator=(const HeldLines&) = delete;
+  ~HeldLines();
+
+  std::vector<std::pair<LogLevel, std::string>> Take() { return std::exchange(_lines, {}); }
+
+private:
+  friend class Log;
+  std::vector<std::pair<LogLevel, std::string>> _lines;
+  HeldLines* _outer;
 };
 
 /// The text of an exception.

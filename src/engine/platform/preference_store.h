@@ -15,7 +15,7 @@ struct PreferenceChange {
   std::optional<PreferenceValue> value;
 };
 
-/// Where the preferences rest between runs.
+/// Where the preferences rest between runs. After Load, it is called on a thread of its own, never on two at once.
 class PreferenceStore {
 public:
   virtual ~PreferenceStore() = default;
@@ -29,8 +29,8 @@ public:
   /// Makes what was committed outlast a power cut. Throws, saying why, when it cannot.
   virtual void Sync() = 0;
 
-  /// Brings the copy from which a damaged store is made good up to date, without holding up the frame. Called about
-  /// once a minute of play; a failure is the store's to report.
+  /// Brings the copy from which a damaged store is made good up to date. Called about once a minute of play. Throws,
+  /// saying why, when it cannot.
   virtual void RefreshBackup() {}
 };
 

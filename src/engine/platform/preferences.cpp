@@ -5,22 +5,32 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/core/event.h"
 #include "engine/core/log.h"
 #include "engine/core/text_map.h"
 #include "engine/core/time.h"
 #include "engine/platform/host.h"
 #include "engine/platform/preference_store.h"
+#include "engine/platform/store_thread.h"
 
 namespace engine {
 namespace {
 
+/// A second's frames are one commit: a kill loses at most that, and the disk is written a few times less often.
+constexpr double SecondsBetweenCommits = 1;
 constexpr double SecondsBetweenRetries = 1;
 constexpr double SecondsBetweenBackups = 50;
 /// An outage is over once saving has worked for this long: a disk that is nearly full takes some commits and refuses
 /// others, and that is one outage, not many.
 constexpr double SecondsOfHealth = 60;
+/// So that sixty frames of a sixtieth of a second make a second.
+constexpr double Leeway = 1e-6;
 
 /// The preferences in memory, and which of them the store has yet to hear of.
+///
+/// The store works on a thread of its own, so that the frame never waits for the disk: it is given a batch only once
+/// it has answered for the one before, and the next batch then holds everything changed meanwhile. A batch that it
+/// refuses is offered again, with whatever has changed since.
 class Table {
 public:
   void Load() {
@@ -45,33 +55,46 @@ public:
     if (entry == _entries.end()) entry = _entries.try_emplace(std::string(key)).first;
     if (entry->second.value == value) return;
     entry->second.value = std::move(value);
-    if (!std::exchange(entry->second.changed, true)) _changed.push_back(&*entry);
+    MarkChanged(*entry);
   }
 
   void DeleteAll() {
     for (const auto& [key, entry] : _entries) Set(key, std::nullopt);
   }
 
-  void MarkSaved() { _saved = !_changed.empty(); }
+  void MarkSaved() { _saved = _saved || !_changed.empty(); }
 
   /// While the store fails, everything is tried every second, and it counts as working only once all is on the disk.
   void CommitIfSaved() {
-    if (_failing) {
-      if (Time::Real() >= _retryAt) Attempt(&Table::CommitAndSync);
-    } else if (_saved) {
-      Attempt(&Table::Commit);
-    }
-    if (_inOutage && !_failing && Time::Real() >= _healthySince + SecondsOfHealth) {
+    if (_handedOver) TakeAnswer(_writer.TakeAnswer());
+    const double now = Time::Real();
+    if (_inOutage && !_failing && now >= _healthySince + SecondsOfHealth) {
       _inOutage = false;
       Log::Info("The game is being saved again");
     }
-    if (Time::Real() >= _backupAt && !_failing && !_sealed) {
-      _backupAt = Time::Real() + SecondsBetweenBackups;
-      Guarded([this] { _store.RefreshBackup(); });
-    }
+    if (_handedOver || _sealed || now + Leeway < (_failing ? _retryAt : _nextCommitAt)) return;
+    _nextCommitAt = now + SecondsBetweenCommits;
+    _beforeCommit();
+    const bool backupDue = now >= _backupAt && !_failing;
+    if (backupDue) _backupAt = now + SecondsBetweenBackups;
+    if (_saved || backupDue || _failing) HandOver(_failing, backupDue);
   }
 
-  void WriteThrough() { Attempt(&Table::CommitAndSync); }
+  Event<>& BeforeCommit() { return _beforeCommit; }
+
+  /// Commits and syncs all that has changed, and waits for the disk.
+  void WriteThrough() {
+    WaitForStore();
+    if (_sealed) return;
+    HandOver(true);
+    WaitForStore();
+  }
+
+  void WaitForStore() {
+    if (!_handedOver) return;
+    _writer.Wait();
+    TakeAnswer(_writer.TakeAnswer());
+  }
 
   void Seal() { _sealed = true; }
 
@@ -80,43 +103,47 @@ private:
     std::optional<PreferenceValue> value;
     bool changed = false;
   };
+  using Place = TextMap<Entry>::value_type;
 
   const PreferenceValue* Find(std::string_view key) const {
     const auto entry = _entries.find(key);
     return entry != _entries.end() && entry->second.value ? &*entry->second.value : nullptr;
   }
 
-  void Commit() {
-    if (_changed.empty()) return;
-    _batch.resize(_changed.size());
-    for (std::size_t index = 0; index < _batch.size(); ++index) {
-      _batch[index].key = _changed[index]->first;
-      _batch[index].value = _changed[index]->second.value;
+  void MarkChanged(Place& place) {
+    if (!std::exchange(place.second.changed, true)) _changed.push_back(&place);
+  }
+
+  void HandOver(bool sync, bool backup = false) {
+    StoreWork work{.sync = sync, .backup = backup};
+    work.changes.reserve(_changed.size());
+    for (Place* place : _changed) {
+      work.changes.push_back({place->first, place->second.value});
+      place->second.changed = false;
     }
-    _store.Commit(_batch);
-
-    for (auto* entry : _changed) entry->second.changed = false;
-    _changed.clear();
+    _inFlight = std::exchange(_changed, {});
     _saved = false;
+    _handedOver = true;
+    _syncing = sync;
+    _writer.Start(std::move(work));
   }
 
-  void CommitAndSync() {
-    MarkSaved();
-    Commit();
-    _store.Sync();
-  }
-
-  void Attempt(void (Table::*write)()) {
-    if (_sealed) return;
-    try {
-      (this->*write)();
-      if (write == &Table::CommitAndSync && std::exchange(_failing, false)) _healthySince = Time::Real();
-    } catch (const std::exception& error) {
-      _failing = true;
-      _retryAt = Time::Real() + SecondsBetweenRetries;
-      if (!std::exchange(_inOutage, true)) {
-        Log::Error(fmt::format("The game cannot be saved, and will keep trying: {}", error.what()));
-      }
+  void TakeAnswer(std::optional<StoreThread::Answer> answer) {
+    if (!answer) return;
+    _handedOver = false;
+    for (const auto& [level, line] : answer->lines) Log::Write(level, line);
+    if (answer->problem.empty()) {
+      if (_syncing && std::exchange(_failing, false)) _healthySince = Time::Real();
+      _inFlight.clear();
+      return;
+    }
+    for (Place* place : _inFlight) MarkChanged(*place);
+    _inFlight.clear();
+    _saved = true;
+    _failing = true;
+    _retryAt = Time::Real() + SecondsBetweenRetries;
+    if (!std::exchange(_inOutage, true)) {
+      Log::Error(fmt::format("The game cannot be saved, and will keep trying: {}", answer->problem));
     }
   }
 
@@ -125,17 +152,24 @@ private:
   mutable std::mutex _mutex;
   // A deleted key keeps its entry, without a value, so that these pointers stay valid.
   TextMap<Entry> _entries;
-  std::vector<TextMap<Entry>::value_type*> _changed;
-  std::vector<PreferenceChange> _batch;
+  std::vector<Place*> _changed;
+  /// What the store was last given, until it answers.
+  std::vector<Place*> _inFlight;
+  Event<> _beforeCommit;
+  double _nextCommitAt = 0;
   double _retryAt = 0;
   double _healthySince = 0;
   double _backupAt = SecondsBetweenBackups;
   bool _saved = false;
+  bool _handedOver = false;
+  bool _syncing = false;
   /// The last attempt failed, so that the next is a retry of everything.
   bool _failing = false;
   /// An error has been logged, and the line that says that saving works again has not.
   bool _inOutage = false;
   bool _sealed = false;
+  // Last, so that it ends before what it uses.
+  StoreThread _writer{_store};
 };
 
 }  // namespace
@@ -172,5 +206,9 @@ void Preferences::Load() { State<Table>().Load(); }
 void Preferences::CommitIfSaved() { State<Table>().CommitIfSaved(); }
 
 void Preferences::WriteThrough() { State<Table>().WriteThrough(); }
+
+Event<>& Preferences::BeforeCommit() { return State<Table>().BeforeCommit(); }
+
+void Preferences::WaitForStore() { State<Table>().WaitForStore(); }
 
 }  // namespace engine

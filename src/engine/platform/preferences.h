@@ -5,13 +5,19 @@
 
 namespace engine {
 
+template <class... Args>
+class Event;
+
 /// The player's stored integers, floats and texts by key. Any thread may read; only the main thread writes.
 ///
 /// Reads come from memory; a key that is absent, or holds another kind of value, gives the fallback. Save marks the
-/// frame, and all changes so far are committed together at its end, so a kill leaves the state of a whole frame.
-/// Setting a key to the value that it has, and saving with nothing changed, cost nothing. When the store fails, one
-/// error is logged, everything is tried again every second, and one more line says when it has all been going to the
-/// disk for a while again. Every 50 seconds of play the store is asked to bring its backup up to date.
+/// frame, and the changes of all frames saved since the last commit are committed together, at the end of a frame, at
+/// most once a second: a kill leaves the state of a whole frame of at most a second ago, never half of one. The store
+/// works on a thread of its own, so that in play the frame never waits for the disk; losing focus, pausing and quitting
+/// commit at once and wait until the disk has it all. Setting a key to the value that it has, and saving with nothing
+/// changed, cost nothing. When the store fails, one error is logged, everything is tried again every second, and one
+/// more line says when it has all been going to the disk for a while again. Every 50 seconds of play the store is asked
+/// to bring its backup up to date.
 class Preferences {
 public:
   static int GetInt(std::string_view key, int fallback = 0);
@@ -30,6 +36,15 @@ public:
 
   /// Commits the changes so far at once, and keeps every later change of this run in memory only.
   static void Seal();
+
+  /// Raised on the main thread at the end of a frame when the next commit is due, at most once a second, before the
+  /// changes so far go to the store: the moment to save what changes all the time, such as the time played.
+  static Event<>& BeforeCommit();
+
+  /// Returns once the store has answered for all that it was given, and what it logged meanwhile is logged. Play never
+  /// needs it; a simulation whose clock runs far faster than the disk does, so that its seconds give the disk no more
+  /// than real ones.
+  static void WaitForStore();
 
 private:
   friend class Runtime;

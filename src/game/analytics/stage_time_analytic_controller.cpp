@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/assets/type_builder.h"
+#include "engine/core/event.h"
 #include "engine/core/time.h"
+#include "engine/platform/preferences.h"
 #include "game/common/saved_number.h"
 
 namespace Pellmoor {
@@ -27,16 +29,11 @@ void StageTimeAnalyticController::StageTimeAnalyticControllerStart() {
   _previousSessionsRealDuration = LoadSeconds(RealDurationKey);
   _previousSessionsScaledDuration = LoadSeconds(ScaledDurationKey);
   _hasStarted = true;
-  StartRoutine(KeepSavingDurations());
-}
-
-// Saved as they stand, without taking them for the earlier runs' share, which only a quit or a new stage does.
-Routine StageTimeAnalyticController::KeepSavingDurations() {
-  while (true) {
-    co_await RealSeconds(1);
+  // Saved as they stand, without taking them for the earlier runs' share, which only a quit or a new stage does.
+  Preferences::BeforeCommit().Add(this, [this] {
     DataSave::Set(RealDurationKey, static_cast<float>(GetCurrentStageRealDuration()));
     DataSave::Set(ScaledDurationKey, static_cast<float>(GetCurrentStageScaledDuration()));
-  }
+  });
 }
 
 void StageTimeAnalyticController::InitForStage() {

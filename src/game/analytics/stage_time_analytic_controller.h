@@ -5,7 +5,7 @@
 namespace Pellmoor {
 
 /// Measures how long the current stage has taken, over all the runs that it has lasted, in real time and in game time.
-/// What it has measured is saved every second and on quit, so that a kill loses at most a second of it.
+/// What it has measured is saved before each commit and on quit, so that a kill loses at most a second of it.
 class StageTimeAnalyticController final : public engine::Component {
 public:
   static void Describe(engine::TypeBuilder<StageTimeAnalyticController>& type);
@@ -24,7 +24,6 @@ public:
 private:
   void OnQuit() override;
   void SavePreviousDurations(float real, float scaled);
-  engine::Routine KeepSavingDurations();
 
   double _startRealTime = 0;
   double _startScaledTime = 0;

@@ -1,6 +1,8 @@
 #include "game/analytics/upgrade_analytics_controller.h"
 
+#include "engine/core/event.h"
 #include "engine/core/time.h"
+#include "engine/platform/preferences.h"
 #include "game/analytics/analytics_controller.h"
 #include "game/common/saved_number.h"
 #include "game/economy/idle_upgrade_data.h"
@@ -26,7 +28,7 @@ void UpgradeAnalyticsController::UpgradeAnalyticsControllerStart() {
   _cumulativeSessionTimeSpan = LoadInRange(TimeSpanKey, TimeSpan::zero(), TimeSpan::max() / 2);
   _cumulativeSessionTime = LoadSeconds(TimeKey);
   _hasStarted = true;
-  StartRoutine(KeepSavingSessionTime());
+  Preferences::BeforeCommit().Add(this, [this] { SaveSessionTime(); });
 
   IdleUpgradeData::Speed().OnLevelChange.Add(this, &UpgradeAnalyticsController::OnSpeedLevelChange);
   IdleUpgradeData::Workers().OnLevelChange.Add(this, &UpgradeAnalyticsController::OnWorkerLevelChange);
@@ -55,13 +57,6 @@ void UpgradeAnalyticsController::CountIfHighest(UpgradeType type, int& count) {
 
 void UpgradeAnalyticsController::OnQuit() {
   if (_hasStarted) SaveSessionTime();
-}
-
-Routine UpgradeAnalyticsController::KeepSavingSessionTime() {
-  while (true) {
-    co_await RealSeconds(1);
-    SaveSessionTime();
-  }
 }
 
 void UpgradeAnalyticsController::SaveSessionTime() const {

@@ -7,7 +7,7 @@
 namespace Pellmoor {
 
 /// Counts an upgrade for the analytics whenever a track passes the highest level seen in this run, and keeps the saved
-/// total length of all runs current, every second and on quit, so that a kill loses at most a second of it.
+/// total length of all runs current, before each commit and on quit, so that a kill loses at most a second of it.
 class UpgradeAnalyticsController final : public engine::Component {
 public:
   /// Until then nothing is counted or saved.
@@ -20,7 +20,6 @@ public:
 private:
   void OnQuit() override;
   void CountIfHighest(UpgradeType type, int& count);
-  engine::Routine KeepSavingSessionTime();
   void SaveSessionTime() const;
 
   std::array<int, UpgradeTypes.size()> _highestLevels{};

@@ -10,6 +10,8 @@
 #include "data/save/data_save.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/type_builder.h"
+#include "engine/core/event.h"
+#include "engine/platform/preferences.h"
 #include "engine/ui/text.h"
 #include "framework/time/time_manipulation.h"
 #include "game/biomes/ascend_manager.h"
@@ -43,8 +45,6 @@ constexpr double MinSecondsAway = 120;
 constexpr int MinEarnings = 5;
 constexpr int RewardFactor = 3;
 constexpr float TimeScaleUnderPanel = 0.001f;
-/// A kill loses at most this much of the time stamp, in real time.
-constexpr double SecondsBetweenStamps = 1;
 /// A clock that was set back is taken to come right again within this many milliseconds. A latest time seen that is
 /// further ahead was seen under a clock that was set forward, and is forgotten.
 constexpr double LongestClockLagMs = 7 * 24 * 3600'000.0;
@@ -75,14 +75,16 @@ void TimeController::TimeControllerStart() {
   }
   _nbSecondPlaying = LoadSeconds(PlayTimeKey);
   _hasStarted = true;
+  // The stamp and the play time are kept current, since a phone ends a game in the background without a quit. The
+  // stamp stands still while the earnings are offered, so that a game ended then offers them again.
+  Preferences::BeforeCommit().Add(this, [this] {
+    if (!isShowWelcomeback) SaveTimeStamp();
+  });
   StartRoutine(WelcomebackSoon());
 }
 
-// The stamp and the play time are kept current, since a phone ends a game in the background without a quit. The
-// stamp stands still while the earnings are offered, so that a game ended then offers them again.
 void TimeController::OnFrame() {
   if (!_hasStarted) return;
-  if (!isShowWelcomeback && Time::Real() >= _timeSeenAt + SecondsBetweenStamps) SaveTimeStamp();
   if (Time::Now() < _timer + 1) return;
   _timer = Time::Now();
   DataSave::Set(PlayTimeKey, ++_nbSecondPlaying);

@@ -12,10 +12,9 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Log;
 
-/// The journal is folded in, in the background, once it holds this many pages, and at once, holding up the frame,
-/// should it ever reach the larger number: all files together then stay below a quarter of a megabyte.
+/// The journal is folded into the file after the commit that brings it to this many pages, so that all files together
+/// stay well below a quarter of a megabyte.
 constexpr int PagesToFold = 12;
-constexpr int MostPages = 32;
 /// Whether the file is still there is asked no more often than this: what is committed meanwhile is also in memory.
 constexpr auto BetweenLooksForTheFile = std::chrono::seconds(1);
 
@@ -34,8 +33,6 @@ SqliteStore::SqliteStore(const fs::path& folder)
       _draft(folder / "preferences.draft.db") {}
 
 std::vector<engine::PreferenceChange> SqliteStore::Load() {
-  _housekeeper.Wait();
-  _folder.reset();
   _table.reset();
   _values.clear();
   _isDamaged = false;
@@ -85,11 +82,13 @@ void SqliteStore::Commit(const std::vector<engine::PreferenceChange>& changes) {
       _values.erase(key);
     }
   }
+  if (_journalPages >= PagesToFold) {
+    Writing([this] { _table->Fold(); });
+    _journalPages = 0;
+  }
 }
 
 void SqliteStore::Sync() {
-  _housekeeper.Wait();
-  ReportHousekeeping();
   Writing([this] {
     LookForTheFile();
     if (!_unsynced && !_wasRemoved) return;
@@ -97,23 +96,18 @@ void SqliteStore::Sync() {
     _table->Sync();
   });
   _unsynced = false;
+  _journalPages = 0;
+  RefreshBackup();
+}
+
+void SqliteStore::RefreshBackup() {
   if (_backedUp == _commits) return;
   try {
     WriteBackup(_values);
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(fmt::format("{} cannot be written: {}", _backup.string(), error.what()));
   }
-  ReportHousekeeping();
   _backedUp = _commits;
-}
-
-void SqliteStore::RefreshBackup() {
-  ReportHousekeeping();
-  if (_backedUp == _commits) return;
-  _housekeeper.Ask(Housekeeper::CopyBackup, [this, values = _values, commits = _commits] {
-    WriteBackup(values);
-    _backedUp = commits;
-  });
 }
 
 void SqliteStore::Recover(const std::string& problem) {
@@ -156,7 +150,6 @@ void SqliteStore::BackUpWhatWasLoaded() {
     ++_commits;
     Log::Warning(fmt::format("The backup {} was not refreshed: {}", _backup.string(), error.what()));
   }
-  ReportHousekeeping();
 }
 
 void SqliteStore::CheckBackup() {
@@ -174,9 +167,8 @@ void SqliteStore::WriteBackup(const PreferenceValues& values) {
   if (!_backupDamage.empty()) {
     const fs::path aside = PlaceForDamagedFile();
     fs::rename(_backup, aside);
-    // Told by the thread that logs, since this may be the housekeeper's.
-    _housekeeper.Report(fmt::format("The backup {} was damaged ({}), and is kept as {}", _backup.string(),
-                                    _backupDamage, aside.filename().string()));
+    Log::Warning(fmt::format("The backup {} was damaged ({}), and is kept as {}", _backup.string(), _backupDamage,
+                             aside.filename().string()));
     _backupDamage.clear();
   }
   fs::rename(_draft, _backup);
@@ -197,43 +189,12 @@ bool SqliteStore::IsTimeToLookForTheFile() {
 }
 
 void SqliteStore::OpenTable() {
-  _housekeeper.Wait();
-  _folder.reset();
   if (_isDamaged || _wasRemoved || !fs::exists(_file)) Rebuild();
   _table = PreferenceTable::Open(_file);
-  _table->OnWrite([this](int pages) { JournalGrew(pages); });
-}
-
-void SqliteStore::ReportHousekeeping() {
-  for (const std::string& report : _housekeeper.TakeReports()) Log::Warning(report);
-}
-
-void SqliteStore::JournalGrew(int pages) {
-  if (pages >= MostPages) {
-    try {
-      // Two folds at once get in each other's way, so that neither finishes.
-      _housekeeper.Wait();
-      _table->Fold();
-    } catch (const DatabaseError&) {
-      // A disk too full to fold the journal into refuses the next commits too, and they report it.
-    }
-  } else if (pages >= PagesToFold) {
-    ReportHousekeeping();
-    _housekeeper.Ask(Housekeeper::FoldJournal, [this] { FoldJournal(); });
-  }
-}
-
-void SqliteStore::FoldJournal() {
-  if (!_folder) {
-    _folder.emplace(Database::OpenToWrite(_file, false));
-    // A connection knows of the write-ahead log only once it has read the file.
-    _folder->Execute("PRAGMA journal_mode");
-  }
-  _folder->Checkpoint();
+  _table->OnWrite([this](int pages) { _journalPages = pages; });
 }
 
 void SqliteStore::Rebuild() {
-  _housekeeper.Wait();
   if (!fs::exists(_file.parent_path())) _lock.emplace(_file.parent_path());
   PreferenceTable::Create(_draft, _values);
   // The old file's journals go with it: left here, they would be played into the new one.

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <optional>
 
 #include "host/store/folder_lock.h"
-#include "host/store/housekeeper.h"
 #include "host/store/preference_table.h"
 
 namespace host {
@@ -17,7 +15,9 @@ namespace host {
 /// that holds more than its table gives its rows instead, into a clean file. A damaged backup is moved aside too. A
 /// disk that cannot be written does not hinder loading, and commits go through again as soon as it can. A file that is
 /// removed while the game runs is written anew, whole, within a second, or at the next Sync. The journal is folded in
-/// on a thread of its own as it grows, so that all the files together stay small.
+/// as it grows, so that all the files together stay small.
+///
+/// It is used by one thread at a time, which need not be the one that made it.
 class SqliteStore final : public engine::PreferenceStore {
 public:
   /// Claims the folder. Throws, with a message for the player, when another copy of the game has it.
@@ -44,10 +44,6 @@ private:
   /// Notices that the file that the table writes to has been removed or replaced.
   void LookForTheFile();
   bool IsTimeToLookForTheFile();
-  void JournalGrew(int pages);
-  /// Logs what went wrong on the housekeeper's thread.
-  void ReportHousekeeping();
-  void FoldJournal();
   void Rebuild();
   std::filesystem::path PlaceForDamagedFile() const;
   template <class Write>
@@ -71,11 +67,9 @@ private:
   bool _unsynced = false;
   /// The commits so far, and how many of them the backup holds.
   std::uint64_t _commits = 0;
-  std::atomic<std::uint64_t> _backedUp = 0;
-  /// The housekeeper's own connection, with which it folds the journal in. Used on its thread only.
-  std::optional<Database> _folder;
-  /// Last, so that its chores end before what they use.
-  Housekeeper _housekeeper;
+  std::uint64_t _backedUp = 0;
+  /// The pages in the journal after the last commit.
+  int _journalPages = 0;
 };
 
 }  // namespace host

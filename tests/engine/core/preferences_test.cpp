@@ -1,5 +1,8 @@
 #include "engine/platform/preferences.h"
 
+#include <condition_variable>
+#include <mutex>
+
 #include "engine/platform/settings.h"
 #include "support/test_run.h"
 
@@ -32,6 +35,53 @@ TEST(PreferencesTest, AFramesSavesAreOneCommitAndUnchangedValuesNone) {
   EXPECT_EQ(Preferences::GetFloat("volume"), 0.5f);
   EXPECT_EQ(Preferences::GetString("money"), "12");
   EXPECT_EQ(Preferences::GetInt("money", -1), -1);
+}
+
+/// Holds each commit until it is let through, or ten seconds have passed.
+struct GatedStore final : PreferenceStore {
+  std::vector<PreferenceChange> Load() override { return {}; }
+  void Commit(const std::vector<PreferenceChange>& changes) override {
+    std::unique_lock lock(mutex);
+    if (!opened.wait_for(lock, std::chrono::seconds(10), [this] { return isOpen; })) timedOut = true;
+    for (const auto& [key, value] : changes) values[key] = *value;
+    ++commits;
+  }
+  void Sync() override {}
+
+  void Open() {
+    const std::scoped_lock lock(mutex);
+    isOpen = true;
+    opened.notify_all();
+  }
+
+  std::mutex mutex;
+  std::condition_variable opened;
+  bool isOpen = false;
+  bool timedOut = false;
+  std::map<std::string, PreferenceValue> values;
+  int commits = 0;
+};
+
+TEST(PreferencesTest, FramesGoOnWhileTheStoreWorksAndASecondsFramesAreOneCommit) {
+  const auto store = std::make_shared<GatedStore>();
+  TestRun run({}, {.adjustHost = [&](Host& host) { host.preferences = store; }});
+  for (int frame = 1; frame <= 180; ++frame) {
+    Preferences::SetInt("frame", frame);
+    Preferences::Save();
+    run.Runtime().Step(1.0 / 60);
+  }
+  store->Open();
+  run.Step(2);
+  EXPECT_FALSE(store->timedOut) << "a frame waited for the store";
+  EXPECT_EQ(store->commits, 2);
+  EXPECT_EQ(store->values.at("frame"), PreferenceValue(180));
+
+  for (int frame = 181; frame <= 300; ++frame) {
+    Preferences::SetInt("frame", frame);
+    Preferences::Save();
+    run.Step();
+  }
+  EXPECT_EQ(store->commits, 2 + 2);
 }
 
 TEST(PreferencesTest, AFailingStoreGivesOneErrorAndGetsEverythingLater) {

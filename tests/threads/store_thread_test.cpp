@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/core/runtime.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/settings.h"
+#include "host/simulated_device.h"
+#include "host/store/sqlite_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Preferences;
+
+// The store commits, folds its journal in and writes its backups on its own thread while the frames go on setting and
+// reading values, and what it holds at each moment is a whole frame.
+TEST(StoreThread, CommitsFoldsAndBacksUpBesideTheFrames) {
+  const fs::path folder = fs::temp_directory_path() / ("pellmoor-store-thread-" + std::to_string(getpid()));
+  constexpr int Frames = 60 * 70;
+  {
+    engine::Host host;
+    host.logSink = [](engine::LogLevel level, std::string_view text) {
+      if (level >= engine::LogLevel::Warning) ADD_FAILURE() << text;
+    };
+    host.settings = std::make_shared<engine::Settings>(SETTINGS_FILE, "");
+    host.device = std::make_shared<host::SimulatedDevice>();
+    host.preferences = std::make_shared<host::SqliteStore>(folder);
+    engine::Runtime runtime(std::move(host), {});
+    for (int frame = 1; frame <= Frames; ++frame) {
+      Preferences::SetInt("frame", frame);
+      Preferences::SetString("text", std::string(3000, static_cast<char>('a' + frame % 26)));
+      Preferences::Save();
+      runtime.Step(1.0 / 60);
+      EXPECT_EQ(Preferences::GetInt("frame"), frame);
+      if (frame % 600 != 0) continue;
+      Preferences::WaitForStore();
+      const auto stored = host::PreferenceTable::Read(folder / "preferences.db");
+      const int storedFrame = std::get<int>(stored.at("frame"));
+      EXPECT_GE(storedFrame, frame - 60);
+      EXPECT_EQ(stored.at("text"), engine::PreferenceValue(std::string(3000, 'a' + storedFrame % 26)));
+    }
+    Preferences::WaitForStore();
+    // Brought up to date after 50 seconds, and not since.
+    const int backedUp = std::get<int>(host::PreferenceTable::Read(folder / "preferences.backup.db").at("frame"));
+    EXPECT_GE(backedUp, 50 * 60 - 60);
+    EXPECT_LE(backedUp, 50 * 60);
+  }
+  EXPECT_EQ(std::get<int>(host::PreferenceTable::Read(folder / "preferences.db").at("frame")), Frames);
+  fs::remove_all(folder);
+}
+
+}  // namespace
