@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "engine/platform/files.h"
@@ -129,6 +130,13 @@ protected:
       if (!gone && entry.path().filename().string().starts_with("preferences")) size += bytes;
     }
     return size;
+  }
+
+  /// The names of what the folder holds.
+  std::set<std::string> FilesInTheFolder() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
   }
 
   /// Every frame writes its number under several keys, and then tells `report` of it.
@@ -296,6 +304,7 @@ TEST_F(SqliteStoreTest, AFileThatHoldsMoreThanItsTableKeepsItsRowsInACleanFile) 
       "CREATE VIEW everything AS SELECT * FROM preferences",
       "CREATE TABLE other(x)",
       "CREATE INDEX byValue ON preferences(value)",
+      "ALTER TABLE preferences RENAME TO real; CREATE VIEW preferences AS SELECT key, value FROM real",
   };
   int count = 0;
   for (const char* plant : plants) {
@@ -311,6 +320,32 @@ TEST_F(SqliteStoreTest, AFileThatHoldsMoreThanItsTableKeepsItsRowsInACleanFile) 
     const std::string aside = "preferences.damaged-" + std::to_string(++count) + ".db";
     EXPECT_THAT(std::exchange(errors, {}), ElementsAre(AllOf(HasSubstr(aside), HasSubstr("rows are kept")))) << plant;
     runtime.reset();
+  }
+}
+
+TEST_F(SqliteStoreTest, AnUntrustedFileRunsNothingOfItsSchemaAndAViewInItsTablesPlaceIsBounded) {
+  fs::create_directories(folder);
+  Plant(file,
+        "CREATE TABLE preferences(key TEXT PRIMARY KEY, value); CREATE TABLE seen(x);"
+        "CREATE TRIGGER spy AFTER INSERT ON preferences BEGIN INSERT INTO seen VALUES (1); END;"
+        "CREATE VIEW everything AS SELECT * FROM preferences");
+  {
+    host::Database database = host::Database::OpenToWrite(file);
+    database.Execute("INSERT INTO preferences VALUES ('level', 1)");
+    EXPECT_FALSE(database.Prepare("SELECT 1 FROM seen").Step());
+    EXPECT_THROW(database.Prepare("SELECT * FROM everything"), host::DatabaseError);
+    EXPECT_THROW(database.Execute("PRAGMA writable_schema = ON; DELETE FROM sqlite_schema"), host::DatabaseError);
+  }
+
+  Plant(
+      file,
+      "DROP VIEW everything; DROP TRIGGER spy; ALTER TABLE preferences RENAME TO real;"
+      "CREATE VIEW preferences AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT x, x FROM n");
+  try {
+    host::PreferenceTable::Read(file);
+    ADD_FAILURE() << "An endless view gave rows";
+  } catch (const host::DatabaseError& error) {
+    EXPECT_TRUE(error.IsDamage()) << error.what();
   }
 }
 
@@ -339,21 +374,87 @@ TEST_F(SqliteStoreTest, TheBackupIsBroughtUpToDateDuringPlay) {
   EXPECT_EQ(host::PreferenceTable::Read(backup).at("level"), engine::PreferenceValue(2));
 }
 
-TEST_F(SqliteStoreTest, AFileRemovedDuringPlayIsWrittenAnewWhole) {
-  std::vector<std::string> warnings;
+TEST_F(SqliteStoreTest, AFileRemovedDuringPlayIsWrittenAnewWholeAndLeavesNothingBehind) {
   for (const bool wholeFolder : {false, true}) {
     Start();
     SaveLevel(1);
     Preferences::SetString("name", "Ant");
     SaveLevel(2);
-    fs::remove_all(wholeFolder ? folder : file);
-    SaveLevel(3);
+    for (const int level : {3, 4}) {
+      fs::remove_all(wholeFolder ? folder : file);
+      SaveLevel(level);
+    }
     runtime.reset();
-    EXPECT_EQ(host::PreferenceTable::Read(file), (host::PreferenceValues{{"level", 3}, {"name", "Ant"}}))
+    EXPECT_EQ(host::PreferenceTable::Read(file), (host::PreferenceValues{{"level", 4}, {"name", "Ant"}}))
         << wholeFolder;
+    EXPECT_EQ(FilesInTheFolder(), (std::set<std::string>{"preferences.db", "preferences.backup.db"})) << wholeFolder;
     fs::remove_all(folder);
   }
   EXPECT_THAT(errors, ElementsAre());
+}
+
+// What a kill leaves of a draft is gone at the next start, or, when it is whole and the file that it was to replace is
+// missing, takes that file's place: it is newer than the backup.
+TEST_F(SqliteStoreTest, ADraftThatAKillLeftIsRemovedOrTakesTheMissingFilesPlace) {
+  const fs::path draft = folder / "preferences.draft.db";
+  struct Case {
+    bool withFile;
+    bool wholeDraft;
+    int level;
+  };
+  for (const auto& [withFile, wholeDraft, level] :
+       {Case{true, true, 2}, Case{true, false, 2}, Case{false, true, 3}, Case{false, false, 1}}) {
+    fs::create_directories(folder);
+    host::PreferenceTable::Create(folder / "preferences.backup.db", {{"level", 1}});
+    if (withFile) host::PreferenceTable::Create(file, {{"level", 2}});
+    if (wholeDraft) {
+      host::PreferenceTable::Create(draft, {{"level", 3}});
+    } else {
+      temporary.Write("odd ?#%20 name/preferences.draft.db", "SQLite format 3");
+    }
+    Start();
+    EXPECT_EQ(Preferences::GetInt("level"), level) << withFile << wholeDraft;
+    EXPECT_FALSE(fs::exists(draft)) << withFile << wholeDraft;
+    errors.clear();
+    runtime.reset();
+    fs::remove_all(folder);
+  }
+}
+
+TEST_F(SqliteStoreTest, AFolderAtTheDraftsOrTheBackupsPlaceIsNamedAndTheSaveGoesOn) {
+  Start();
+  SaveLevel(1);
+  runtime.reset();
+  fs::create_directories(folder / "preferences.draft.db" / "inside");
+  Start();
+  EXPECT_TRUE(fs::is_directory(folder / "preferences.damaged-1.db" / "inside"));
+  EXPECT_TRUE(fs::is_regular_file(folder / "preferences.backup.db"));
+
+  fs::remove(folder / "preferences.backup.db");
+  fs::create_directories(folder / "preferences.backup.db" / "inside");
+  for (int second = 0; second < 60; ++second) SaveLevel(2 + second);
+  EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("The backup of the game cannot be written"),
+                                        HasSubstr("preferences.backup.db"))));
+  EXPECT_EQ(host::PreferenceTable::Read(file).at("level"), engine::PreferenceValue(61));
+}
+
+// A copy started just after the folder of a running one was deleted has the folder: the running one writes no more
+// there, and never moves the other's file aside.
+TEST_F(SqliteStoreTest, ACopyThatFindsItsFolderClaimedByAnotherStopsWritingThere) {
+  Start();
+  SaveLevel(1);
+  fs::remove_all(folder);
+  host::SqliteStore other(folder);
+  other.Load();
+  other.Commit({{"level", 100}});
+  for (int second = 0; second < 5; ++second) SaveLevel(2 + second);
+  // It looks for its file once a second of real time, and at the end.
+  runtime.reset();
+
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("Another copy of the game")));
+  EXPECT_EQ(host::PreferenceTable::Read(file).at("level"), engine::PreferenceValue(100));
+  EXPECT_EQ(FilesInTheFolder(), (std::set<std::string>{"preferences.db", "preferences.db-shm", "preferences.db-wal"}));
+  errors.clear();
 }
 
 TEST_F(SqliteStoreTest, TheJournalStaysSmallInALongRun) {

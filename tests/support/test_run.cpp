@@ -49,6 +49,10 @@ void MemoryStore::Commit(const std::vector<PreferenceChange>& changes) {
   }
 }
 
+void MemoryStore::RefreshBackup() {
+  if (backupFull) throw std::runtime_error("the backup's disk is full");
+}
+
 TestRun::TestRun(std::vector<Module> modules, Options options)
     : _modules(std::move(modules)), _options(std::move(options)) {
   if (!_options.settings.empty()) dataFolder.Write("settings.json", _options.settings);

@@ -26,10 +26,13 @@ struct MemoryStore final : engine::PreferenceStore {
   std::vector<engine::PreferenceChange> Load() override;
   void Commit(const std::vector<engine::PreferenceChange>& changes) override;
   void Sync() override {}
+  void RefreshBackup() override;
 
   std::map<std::string, engine::PreferenceValue> values;
   int commits = 0;
+  /// Commits, or backups, fail while it is set.
   bool full = false;
+  bool backupFull = false;
 };
 
 /// A runtime on a simulated device, at 60 frames a second, with the game's real assets and a data folder of its own.

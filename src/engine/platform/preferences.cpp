@@ -77,7 +77,7 @@ public:
     _beforeCommit();
     const bool backupDue = now >= _backupAt && !_failing;
     if (backupDue) _backupAt = now + SecondsBetweenBackups;
-    if (_saved || backupDue || _failing) HandOver(_failing, backupDue);
+    if (_saved || backupDue || _failing) HandOver(_failing, backupDue || _failing);
   }
 
   Event<>& BeforeCommit() { return _beforeCommit; }
@@ -86,7 +86,7 @@ public:
   void WriteThrough() {
     WaitForStore();
     if (_sealed) return;
-    HandOver(true);
+    HandOver(true, true);
     WaitForStore();
   }
 
@@ -114,7 +114,7 @@ private:
     if (!std::exchange(place.second.changed, true)) _changed.push_back(&place);
   }
 
-  void HandOver(bool sync, bool backup = false) {
+  void HandOver(bool sync, bool backup) {
     StoreWork work{.sync = sync, .backup = backup};
     work.changes.reserve(_changed.size());
     for (Place* place : _changed) {
@@ -128,23 +128,27 @@ private:
     _writer.Start(std::move(work));
   }
 
+  /// Any failure, of a commit or of the backup, is part of one outage until all has worked for a while.
   void TakeAnswer(std::optional<StoreThread::Answer> answer) {
     if (!answer) return;
     _handedOver = false;
     for (const auto& [level, line] : answer->lines) Log::Write(level, line);
-    if (answer->problem.empty()) {
-      if (_syncing && std::exchange(_failing, false)) _healthySince = Time::Real();
-      _inFlight.clear();
-      return;
+    const double now = Time::Real();
+    if (answer->saved) {
+      if (_syncing && std::exchange(_failing, false)) _healthySince = now;
+    } else {
+      for (Place* place : _inFlight) MarkChanged(*place);
+      _saved = true;
+      _failing = true;
+      _retryAt = now + SecondsBetweenRetries;
     }
-    for (Place* place : _inFlight) MarkChanged(*place);
     _inFlight.clear();
-    _saved = true;
-    _failing = true;
-    _retryAt = Time::Real() + SecondsBetweenRetries;
-    if (!std::exchange(_inOutage, true)) {
-      Log::Error(fmt::format("The game cannot be saved, and will keep trying: {}", answer->problem));
-    }
+    if (answer->problem.empty()) return;
+    _healthySince = now;
+    if (std::exchange(_inOutage, true)) return;
+    Log::Error(answer->saved ? fmt::format("The backup of the game cannot be written, and will be tried again: {}",
+                                           answer->problem)
+                             : fmt::format("The game cannot be saved, and will keep trying: {}", answer->problem));
   }
 
   PreferenceStore& _store = *Platform().preferences;

@@ -40,6 +40,7 @@ void StoreThread::Work(const std::stop_token& stop) {
       try {
         if (!work.changes.empty()) _store.Commit(work.changes);
         if (work.sync) _store.Sync();
+        answer.saved = true;
         if (work.backup) _store.RefreshBackup();
       } catch (...) {
         answer.problem = MessageOf(std::current_exception());

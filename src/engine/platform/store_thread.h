@@ -26,9 +26,11 @@ struct StoreWork {
 /// that takes it.
 class StoreThread {
 public:
-  /// The outcome of one piece of work: empty when all of it was done, else why it was not.
+  /// The outcome of one piece of work: why not all of it was done, or nothing; and whether the changes reached the
+  /// store, and were synced if asked, which leaves only the backup to have failed.
   struct Answer {
     std::string problem;
+    bool saved = false;
     std::vector<std::pair<LogLevel, std::string>> lines;
   };
 

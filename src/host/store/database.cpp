@@ -80,6 +80,15 @@ void Database::Execute(const char* sql) {
   Check(_handle.get(), sqlite3_exec(_handle.get(), sql, nullptr, nullptr, nullptr));
 }
 
+void Database::AllowViews(int mostWork) {
+  constexpr int StepsBetweenCalls = 1000;
+  _workLeft = std::make_unique<int>(mostWork / StepsBetweenCalls);
+  sqlite3_db_config(_handle.get(), SQLITE_DBCONFIG_ENABLE_VIEW, 1, nullptr);
+  sqlite3_progress_handler(
+      _handle.get(), StepsBetweenCalls, [](void* left) { return --*static_cast<int*>(left) < 0 ? 1 : 0; },
+      _workLeft.get());
+}
+
 void Database::Checkpoint() {
   const int code = sqlite3_wal_checkpoint_v2(_handle.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   // Busy means that another connection is folding it in just now.

@@ -51,6 +51,9 @@ public:
   static Database OpenToRead(const std::filesystem::path& file);
 
   void Execute(const char* sql);
+  /// Lets the file's views be read, as no other connection does, and ends any statement that takes more than about
+  /// this many steps of SQLite's machine.
+  void AllowViews(int mostWork);
   Statement Prepare(const char* sql);
 
   /// Folds as much of the write-ahead log into the file as it can without waiting for anyone.
@@ -64,8 +67,9 @@ public:
 private:
   Database(const std::string& name, int flags, const char* fileSystem);
 
-  // Declared first, so that it outlives the connection that calls it.
+  // Declared first, so that they outlive the connection that calls them.
   std::unique_ptr<std::function<void(int)>> _onCommit;
+  std::unique_ptr<int> _workLeft;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _handle;
 };
 

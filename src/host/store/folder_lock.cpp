@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,5 +27,13 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
 }
 
 FolderLock::~FolderLock() { close(_descriptor); }
+
+bool FolderLock::Holds(const std::filesystem::path& folder) const {
+  struct stat claimed {
+  }, there{};
+  // A folder made anew may get the number of the one removed, which has no links left.
+  return fstat(_descriptor, &claimed) == 0 && claimed.st_nlink > 0 && stat(folder.c_str(), &there) == 0 &&
+         claimed.st_dev == there.st_dev && claimed.st_ino == there.st_ino;
+}
 
 }  // namespace host

@@ -15,6 +15,9 @@ public:
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();
 
+  /// The folder at that path is the one claimed, not one made anew after it was removed.
+  bool Holds(const std::filesystem::path& folder) const;
+
 private:
   int _descriptor;
 };

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <fmt/core.h>
+
 #include <limits>
 
 namespace host {
@@ -32,6 +34,8 @@ PreferenceValue ValueAt(sqlite3_stmt* row, int column) {
 }
 
 constexpr std::string_view TableSql = "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)";
+/// Far more than reading a save's rows takes, and a fraction of a second.
+constexpr int MostWorkOfAView = 20'000'000;
 constexpr std::string_view KeyIndex = "sqlite_autoindex_preferences_1";
 
 /// What the schema holds besides the table and the index of its keys, as "the trigger wipe"; empty when nothing.
@@ -64,9 +68,18 @@ PreferenceValues PreferenceTable::Read(const std::filesystem::path& file) {
   Database database = Database::OpenToRead(file);
   CheckIntegrity(database);
   const std::string foreign = ForeignPart(database);
+  // A view in the table's place may still give the rows, within bounds, since it may be anything.
+  const bool isView =
+      database.Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'view' AND name = 'preferences'").Step();
+  if (isView) database.AllowViews(MostWorkOfAView);
   PreferenceValues values;
-  Statement rows = database.Prepare("SELECT key, value FROM preferences");
-  while (rows.Step()) values.emplace(TextAt(rows.Handle(), 0), ValueAt(rows.Handle(), 1));
+  try {
+    Statement rows = database.Prepare("SELECT key, value FROM preferences");
+    while (rows.Step()) values.emplace(TextAt(rows.Handle(), 0), ValueAt(rows.Handle(), 1));
+  } catch (const DatabaseError& error) {
+    if (!isView) throw;
+    throw DatabaseError(SQLITE_CORRUPT, fmt::format("its view preferences gives no rows: {}", error.what()));
+  }
   if (!foreign.empty()) throw ForeignSchema("it holds " + foreign + " besides its table", std::move(values));
   return values;
 }
@@ -74,14 +87,15 @@ PreferenceValues PreferenceTable::Read(const std::filesystem::path& file) {
 void PreferenceTable::Create(const std::filesystem::path& file, const PreferenceValues& values) {
   std::filesystem::remove(file);
   Database database = Database::OpenToWrite(file);
-  database.Execute(
-      // A draft needs no journal on disk, since it takes its name only when whole; untrusted files may not go without.
-      "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF;"
-      "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
-      "PRAGMA synchronous = FULL");
+  // A draft needs no journal on disk, since it takes its name only when whole; untrusted files may not go without. The
+  // table and its rows are one transaction, so that a draft that has the table is whole.
+  database.Execute("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = FULL; BEGIN IMMEDIATE;");
+  database.Execute(TableSql.data());
   std::vector<engine::PreferenceChange> all;
   for (const auto& [key, value] : values) all.push_back({key, value});
-  PreferenceTable(std::move(database)).Write(all);
+  PreferenceTable table(std::move(database));
+  table.Put(all);
+  table._commit.Step();
 }
 
 PreferenceTable PreferenceTable::Open(const std::filesystem::path& file) {
@@ -100,13 +114,17 @@ PreferenceTable::PreferenceTable(Database database)
 
 void PreferenceTable::Write(const std::vector<engine::PreferenceChange>& changes) {
   _begin.Step();
+  Put(changes);
+  _commit.Step();
+}
+
+void PreferenceTable::Put(const std::vector<engine::PreferenceChange>& changes) {
   for (const auto& [key, value] : changes) {
     Statement& statement = value ? _put : _delete;
     Bind(statement.Handle(), 1, key);
     if (value) std::visit([&](const auto& held) { Bind(statement.Handle(), 2, held); }, *value);
     statement.Step();
   }
-  _commit.Step();
 }
 
 void PreferenceTable::Sync() { _database.Execute("PRAGMA wal_checkpoint"); }

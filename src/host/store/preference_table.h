@@ -22,10 +22,11 @@ public:
 /// is fit only to be destroyed, which takes back what it had half written.
 class PreferenceTable {
 public:
-  /// The whole content of a file, after checking all of it. The file is not touched.
+  /// The whole content of a file, after checking all of it. The file is not touched. Throws ForeignSchema for a file
+  /// that holds more than the table, or a view in its place, whose rows could be read.
   static PreferenceValues Read(const std::filesystem::path& file);
-  /// Throws ForeignSchema for a file that holds more than the table.
-  /// Makes a new file with these values and waits until the disk has it.
+  /// Makes a new file with these values and waits until the disk has it. A kill meanwhile leaves a file that Read
+  /// refuses.
   static void Create(const std::filesystem::path& file, const PreferenceValues& values);
   static PreferenceTable Open(const std::filesystem::path& file);
 
@@ -41,6 +42,8 @@ public:
 
 private:
   explicit PreferenceTable(Database database);
+  /// Writes the changes inside the transaction that is open.
+  void Put(const std::vector<engine::PreferenceChange>& changes);
 
   Database _database;
   Statement _begin, _put, _delete, _commit;

@@ -20,8 +20,10 @@ constexpr auto BetweenLooksForTheFile = std::chrono::seconds(1);
 
 fs::path WithSuffix(fs::path file, std::string_view suffix) { return file += suffix; }
 
+bool IsThere(const fs::path& file) { return fs::exists(fs::symlink_status(file)); }
+
 void MoveIfPresent(const fs::path& from, const fs::path& to) {
-  if (fs::exists(fs::symlink_status(from))) fs::rename(from, to);
+  if (IsThere(from)) fs::rename(from, to);
 }
 
 }  // namespace
@@ -38,12 +40,13 @@ std::vector<engine::PreferenceChange> SqliteStore::Load() {
   _isDamaged = false;
   _backupDamage.clear();
   _commits = _backedUp = 0;
+  TidyDraft();
   try {
-    if (fs::exists(fs::symlink_status(_file))) {
+    if (IsThere(_file)) {
       _values = PreferenceTable::Read(_file);
       CheckBackup();
       BackUpWhatWasLoaded();
-    } else if (fs::exists(fs::symlink_status(_backup))) {
+    } else if (IsThere(_backup)) {
       Recover("is missing");
     }
   } catch (const ForeignSchema& error) {
@@ -97,7 +100,6 @@ void SqliteStore::Sync() {
   });
   _unsynced = false;
   _journalPages = 0;
-  RefreshBackup();
 }
 
 void SqliteStore::RefreshBackup() {
@@ -113,7 +115,7 @@ void SqliteStore::RefreshBackup() {
 void SqliteStore::Recover(const std::string& problem) {
   std::string_view outcome = "There is no usable backup, so the game starts with an empty save.";
   _values.clear();
-  if (fs::exists(fs::symlink_status(_backup))) {
+  if (IsThere(_backup)) {
     try {
       _values = PreferenceTable::Read(_backup);
       outcome = "The backup is used.";
@@ -152,8 +154,31 @@ void SqliteStore::BackUpWhatWasLoaded() {
   }
 }
 
+void SqliteStore::TidyDraft() {
+  if (!IsThere(_draft)) return;
+  if (!fs::is_regular_file(fs::symlink_status(_draft))) {
+    const fs::path aside = PlaceForDamagedFile();
+    fs::rename(_draft, aside);
+    Log::Warning(fmt::format("{} was no file, and is kept as {}", _draft.string(), aside.filename().string()));
+    return;
+  }
+  // A kill that came just before a whole draft took the place of a removed file leaves the newest save in it.
+  if (!IsThere(_file)) {
+    try {
+      PreferenceTable::Read(_draft);
+      fs::rename(_draft, _file);
+      Log::Warning(
+          fmt::format("The save {} is taken from its draft, which a kill kept from taking its place", _file.string()));
+      return;
+    } catch (const DatabaseError&) {
+      // Half written.
+    }
+  }
+  fs::remove(_draft);
+}
+
 void SqliteStore::CheckBackup() {
-  if (!fs::exists(fs::symlink_status(_backup))) return;
+  if (!IsThere(_backup)) return;
   try {
     PreferenceTable::Read(_backup);
   } catch (const DatabaseError& error) {
@@ -175,7 +200,8 @@ void SqliteStore::WriteBackup(const PreferenceValues& values) {
 }
 
 void SqliteStore::LookForTheFile() {
-  if (!_table || !_table->HasMoved()) return;
+  // A file made in the place of the removed one may have its number, so the folder is asked too.
+  if (!_table || (!_table->HasMoved() && _lock && _lock->Holds(_file.parent_path()))) return;
   Log::Warning(fmt::format("The save {} was removed while the game ran, and is written anew", _file.string()));
   _table.reset();
   _wasRemoved = true;
@@ -195,23 +221,38 @@ void SqliteStore::OpenTable() {
 }
 
 void SqliteStore::Rebuild() {
-  if (!fs::exists(_file.parent_path())) _lock.emplace(_file.parent_path());
+  ClaimFolder();
   PreferenceTable::Create(_draft, _values);
-  // The old file's journals go with it: left here, they would be played into the new one.
-  const fs::path aside = PlaceForDamagedFile();
-  for (const std::string_view suffix : {"", "-wal", "-journal"}) {
-    MoveIfPresent(WithSuffix(_file, suffix), WithSuffix(aside, suffix));
+  // A file found in the place keeps its name until the new one takes it, so that a kill meanwhile leaves a save there.
+  // Its journals leave first: left there, they would be played into the new file.
+  if (IsThere(_file)) {
+    const fs::path aside = PlaceForDamagedFile();
+    std::error_code unlinkable;
+    if (fs::is_regular_file(fs::symlink_status(_file))) fs::create_hard_link(_file, aside, unlinkable);
+    if (!fs::is_regular_file(fs::symlink_status(_file)) || unlinkable) fs::rename(_file, aside);
+    for (const std::string_view suffix : {"-wal", "-journal"}) {
+      MoveIfPresent(WithSuffix(_file, suffix), WithSuffix(aside, suffix));
+    }
   }
-  fs::remove(WithSuffix(_file, "-shm"));
+  // Those of a file that was removed are of no use to anyone.
+  for (const std::string_view suffix : {"-wal", "-journal", "-shm"}) fs::remove(WithSuffix(_file, suffix));
   fs::rename(_draft, _file);
   _isDamaged = false;
   _wasRemoved = false;
 }
 
+void SqliteStore::ClaimFolder() {
+  const fs::path folder = _file.parent_path();
+  if (_lock && _lock->Holds(folder)) return;
+  // Made anew, perhaps by another copy of the game, whose file must not be touched.
+  _lock.reset();
+  _lock.emplace(folder);
+}
+
 fs::path SqliteStore::PlaceForDamagedFile() const {
   for (int number = 1;; ++number) {
     fs::path place = _file.parent_path() / fmt::format("preferences.damaged-{}.db", number);
-    if (!fs::exists(fs::symlink_status(place)) && !fs::exists(fs::symlink_status(WithSuffix(place, "-wal")))) {
+    if (!IsThere(place) && !IsThere(WithSuffix(place, "-wal"))) {
       return place;
     }
   }

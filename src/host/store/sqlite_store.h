@@ -8,8 +8,8 @@
 
 namespace host {
 
-/// The preferences in the data folder's "preferences.db", with a backup that each healthy start, each Sync and, in the
-/// background, each RefreshBackup bring up to date.
+/// The preferences in the data folder's "preferences.db", with a backup that each healthy start and each RefreshBackup
+/// bring up to date.
 ///
 /// A damaged file is moved aside, never overwritten, and the backup takes its place, or else an empty store; a file
 /// that holds more than its table gives its rows instead, into a clean file. A damaged backup is moved aside too. A
@@ -35,6 +35,9 @@ private:
   void Recover(const std::string& problem);
   /// Writes the values into a new file in place of the damaged one, unless the disk cannot be written yet.
   void ReplaceDamagedFile();
+  /// Removes what a kill left of a draft, or, when the file itself is missing, gives it the draft's place if that is
+  /// whole. Anything but a file there is moved aside.
+  void TidyDraft();
   /// Finds out whether the backup is damaged, and so must be moved aside before another takes its place.
   void CheckBackup();
   /// Brings the backup up to the values just loaded, or leaves that to the next Sync.
@@ -45,6 +48,8 @@ private:
   void LookForTheFile();
   bool IsTimeToLookForTheFile();
   void Rebuild();
+  /// Claims the folder again once it has been removed and made anew. Throws when another copy of the game has it.
+  void ClaimFolder();
   std::filesystem::path PlaceForDamagedFile() const;
   template <class Write>
   void Writing(Write write);

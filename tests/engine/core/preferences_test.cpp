@@ -101,22 +101,32 @@ TEST(PreferencesTest, AFailingStoreGivesOneErrorAndGetsEverythingLater) {
   EXPECT_EQ(run.store->values.at("first"), PreferenceValue("only in the first failed batch"));
 }
 
-TEST(PreferencesTest, AStoreThatTakesSomeCommitsAndRefusesOthersIsOneOutage) {
-  TestRun run;
-  for (int frame = 1; frame <= 60 * 120; ++frame) {
-    run.store->full = frame % 150 < 100;
-    Preferences::SetInt("frame", frame);
-    Preferences::Save();
-    run.Step();
-  }
-  EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("the disk is full")));
-  run.TakeInfos();
+// A disk that is nearly full takes the commits that fit into the journal's pages, and refuses others and the backups.
+TEST(PreferencesTest, AStoreThatTakesSomeWritesAndRefusesOthersIsOneOutage) {
+  struct Obstacle {
+    bool commits, backups;
+    const char* line;
+  };
+  for (const auto& [commits, backups, line] :
+       {Obstacle{true, false, "cannot be saved"}, Obstacle{false, true, "backup of the game cannot be written"},
+        Obstacle{true, true, "cannot be saved"}}) {
+    TestRun run;
+    for (int frame = 1; frame <= 60 * 600; ++frame) {
+      run.store->full = commits && frame % 150 < 100;
+      run.store->backupFull = backups;
+      Preferences::SetInt("frame", frame);
+      Preferences::Save();
+      run.Step();
+    }
+    EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr(line))) << line;
+    run.TakeInfos();
 
-  run.store->full = false;
-  run.Wait(1.1);
-  EXPECT_EQ(run.store->values.at("frame"), PreferenceValue(60 * 120));
-  run.Wait(60);
-  EXPECT_THAT(run.TakeInfos(), ElementsAre(HasSubstr("saved again")));
+    run.store->full = run.store->backupFull = false;
+    run.Wait(1.1);
+    EXPECT_EQ(run.store->values.at("frame"), PreferenceValue(60 * 600));
+    run.Wait(120);
+    EXPECT_THAT(run.TakeInfos(), ElementsAre(HasSubstr("saved again"))) << line;
+  }
 }
 
 TEST(SettingsTest, ThePlayersFileOverridesValueByValueOrIsIgnoredWhole) {
