@@ -41,10 +41,13 @@ Expectation::Expectation(Arguments& arguments)
 
 bool Expectation::Holds(const SimulatedGame& game) const {
   const nlohmann::ordered_json actual = _key.read(game);
-  if (actual.is_array() != (_operator == "has" || _operator == "lacks")) {
-    throw Failure("lists, and only lists, are compared with has and lacks");
+  const bool isMember = _operator == "has" || _operator == "lacks";
+  if (isMember && !actual.is_array()) throw Failure("only lists are compared with has and lacks");
+  if (actual.is_array()) {
+    if (isMember) return (std::count(actual.begin(), actual.end(), _value) > 0) == (_operator == "has");
+    if (_operator != "==" && _operator != "!=") throw Failure("lists have no order");
+    return (actual == nlohmann::ordered_json::parse(_value, nullptr, false)) == (_operator == "==");
   }
-  if (actual.is_array()) return (std::count(actual.begin(), actual.end(), _value) > 0) == (_operator == "has");
 
   const std::string text = actual.is_string() ? actual.get<std::string>() : actual.dump();
   const auto left = NumberIn(text);

@@ -1,7 +1,12 @@
 #include "playtest/state_keys.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
@@ -9,8 +14,10 @@
 #include "engine/core/state.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/text_layout.h"
 #include "game/analytics/analytics_controller.h"
@@ -73,6 +80,85 @@ Json SmallestLetter() {
   return smallest ? Json(Rounded(*smallest)) : Json();
 }
 
+/// What shows without taking taps and still counts as a control: badges, timers, tags and captions, banners, bars, the
+/// guide's box and hand. Everything with a button counts too.
+constexpr std::string_view ShownControls[] = {"ProfitBadge", "SpeedTimer", "VideoTag", "Caption",    "Ribbon",
+                                              "GuideText",   "Hand",       "Purse",    "Population", "BiomeGauge"};
+
+/// The screens, and the guide's spotlight, that cover by design whatever is drawn before them.
+constexpr std::string_view Panels[] = {"WinPanel",     "WorldMap",  "SettingsPanel", "SocialPanel", "VipPanel",
+                                       "WelcomePanel", "ExitPanel", "Transition",    "GuideMask"};
+
+bool IsControl(const SceneObject& object) {
+  // A panel's shade, which closes it when tapped, is the panel itself.
+  if (object.Name() == "Shade") return false;
+  return object.Get<Button>() || std::ranges::count(ShownControls, object.Name()) > 0;
+}
+
+bool IsWithin(const SceneObject& inner, const SceneObject& outer) {
+  for (const SceneObject* above = inner.Parent(); above; above = above->Parent()) {
+    if (above == &outer) return true;
+  }
+  return false;
+}
+
+Rect OnScreen(const RectTransform& rect) {
+  Vec2 min(std::numeric_limits<float>::max()), max = -min;
+  for (const Vec3& corner : rect.WorldCorners()) {
+    min = glm::min(min, Vec2(corner));
+    max = glm::max(max, Vec2(corner));
+  }
+  return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+/// Pairs of controls in view whose rectangles share more than a pixel each way, as "A/B" in the order of their names. A
+/// control in view shows some of itself or of what it holds. A control and what lies inside it make no pair, and an
+/// open panel hides what is drawn before it, outside it.
+Json Overlaps() {
+  std::map<const SceneObject*, std::size_t> drawnFirst;
+  const auto shown = State<Interface>().Shown();
+  for (std::size_t index = 0; index < shown.size(); ++index) {
+    if (shown[index].inherited.alpha > 0) drawnFirst.try_emplace(&shown[index].widget->Owner(), index);
+  }
+  struct Control {
+    std::size_t drawn;
+    Rect rect;
+  };
+  std::map<const SceneObject*, Control> controls;
+  std::map<const SceneObject*, std::size_t> panels;
+  for (const auto& [object, drawn] : drawnFirst) {
+    for (const SceneObject* above = object; above; above = above->Parent()) {
+      if (std::ranges::count(Panels, above->Name()) > 0) {
+        auto [panel, isNew] = panels.try_emplace(above, drawn);
+        panel->second = std::min(panel->second, drawn);
+      }
+      if (!IsControl(*above) || !above->Get<RectTransform>()) continue;
+      auto [control, isNew] = controls.try_emplace(above, Control{drawn, OnScreen(above->Require<RectTransform>())});
+      control->second.drawn = std::min(control->second.drawn, drawn);
+    }
+  }
+  std::erase_if(controls, [&panels](const auto& control) {
+    return std::ranges::any_of(panels, [&control](const auto& panel) {
+      return control.second.drawn < panel.second && !IsWithin(*control.first, *panel.first);
+    });
+  });
+
+  constexpr float Pixel = 1;
+  std::set<std::string> pairs;
+  for (auto first = controls.begin(); first != controls.end(); ++first) {
+    for (auto second = std::next(first); second != controls.end(); ++second) {
+      const auto& [a, inA] = *first;
+      const auto& [b, inB] = *second;
+      if (IsWithin(*a, *b) || IsWithin(*b, *a)) continue;
+      const Vec2 shared = glm::min(inA.rect.Max(), inB.rect.Max()) - glm::max(inA.rect.Min(), inB.rect.Min());
+      if (shared.x <= Pixel || shared.y <= Pixel) continue;
+      const auto names = std::minmax(a->Name(), b->Name());
+      pairs.insert(fmt::format("{}/{}", names.first, names.second));
+    }
+  }
+  return Json(std::vector<std::string>(pairs.begin(), pairs.end()));
+}
+
 }  // namespace
 
 const std::vector<StateKey>& StateKeys() {
@@ -102,6 +188,7 @@ const std::vector<StateKey>& StateKeys() {
       {"timeScale", [](Game) { return Rounded(Time::Scale()); }},
       {"tappable", [](Game) { return EventSystem::TappableNames(); }},
       {"smallestText", [](Game) { return SmallestLetter(); }},
+      {"overlaps", [](Game) { return Overlaps(); }},
       {"objects", [](Game) { return Scenes::ObjectCount(); }},
       {"routines", [](Game) { return State<Scheduler>().LiveCount(); }},
       {"errors", [](Game game) { return game.ErrorCount(); }},

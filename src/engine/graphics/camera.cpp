@@ -7,6 +7,7 @@
 #include "engine/assets/type_builder.h"
 #include "engine/platform/device.h"
 #include "engine/platform/host.h"
+#include "engine/platform/screen_shape.h"
 
 namespace engine {
 namespace {
@@ -50,7 +51,7 @@ Rect Camera::View() const {
   const Vec2 screen = ScreenSize();
   const float aspect = screen.x / screen.y;
   const float height = std::tan(glm::radians(_fieldOfView) / 2) * std::max(1.0f, DesignAspect / aspect);
-  const Vec2 band = screen.x > screen.y ? _wideView : Vec2(0, 1);
+  const Vec2 band = IsWideScreen(screen) ? _wideView : Vec2(0, 1);
   const float bottom = height * (2 * band.x - 1), top = height * (2 * band.y - 1);
   const float halfWidth = (top - bottom) / 2 * aspect;
   return {-halfWidth, bottom, 2 * halfWidth, top - bottom};

@@ -2,6 +2,7 @@
 
 #include "engine/assets/type_builder.h"
 #include "engine/core/state.h"
+#include "engine/platform/screen_shape.h"
 #include "engine/ui/interface.h"
 
 namespace engine {
@@ -18,10 +19,7 @@ float Canvas::ScaleFactor() {
   return glm::min(scales.x, scales.y);
 }
 
-bool Canvas::IsWide() {
-  const Vec2 screen = Interface::ScreenSize();
-  return screen.x > screen.y;
-}
+bool Canvas::IsWide() { return IsWideScreen(Interface::ScreenSize()); }
 
 void Canvas::FitScreen() {
   if (!IsRoot()) return;

@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/graphics/graphics.h"
 #include "engine/platform/device.h"
+#include "engine/platform/screen_shape.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -32,12 +33,12 @@ void Interface::Add(Canvas& canvas) {
 
 void Interface::FollowScreen() {
   const Vec2 screen = ScreenSize();
-  const bool wasWide = _screen.x > _screen.y;
+  const bool wasWide = IsWideScreen(_screen);
   if (std::exchange(_screen, screen) == screen) return;
   for (const auto& canvas : std::vector(_canvases)) {
     if (canvas) canvas->FitScreen();
   }
-  if (Canvas::IsWide() != wasWide) onShapeChanged();
+  if (IsWideScreen(screen) != wasWide) onShapeChanged();
 }
 
 std::span<const ShownWidget> Interface::Shown() {

@@ -6,8 +6,10 @@
 #include <tuple>
 
 #include "engine/assets/type_builder.h"
+#include "engine/core/state.h"
 #include "engine/ui/alignment.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/interface.h"
 
 namespace engine {
 namespace {
@@ -57,6 +59,15 @@ RectTransform& RectTransform::Of(SceneObject& object) {
   filling->_anchorMin = Vec2(0);
   filling->_anchorMax = Vec2(1);
   return static_cast<RectTransform&>(object.Add(std::move(filling)));
+}
+
+void RectTransform::SetWidePlacement(const WidePlacement& wide) {
+  if (!_wide) State<Interface>().onShapeChanged.Add(this, &RectTransform::FollowScreen);
+  if (!ShowsWideScale()) _ownScale = Owner().LocalScale();
+  _wide = wide;
+  _isWide = Canvas::IsWide();
+  ShowScale();
+  Place();
 }
 
 void RectTransform::SetSize(Vec2 size) { SetSizeDelta(size - AnchorSpan()); }
@@ -118,12 +129,13 @@ void RectTransform::OnTransformChanged(TransformChange change) {
   switch (change) {
     case TransformChange::Local:
       if (Vec2(Owner().LocalPosition()) != _origin) AdoptPosition();
+      if (ShowsWideScale() && Owner().LocalScale() != Vec3(*_wide->scale)) AdoptScale();
       break;
     case TransformChange::Parent: {
       // Finding the parent may give it a rectangle, which places its children.
       const Vec2 position = Owner().LocalPosition();
       FindParent();
-      _anchoredPosition = position - AnchorPoint();
+      if (!ShowsWide(&WidePlacement::position)) _anchoredPosition = position - AnchorPoint();
       Place();
       break;
     }
@@ -182,21 +194,53 @@ void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
   Place();
 }
 
-Vec2 RectTransform::AnchorSpan() const { return _parent ? _parent->_size * (_anchorMax - _anchorMin) : Vec2(0); }
-
-Vec2 RectTransform::AnchorPoint() const {
-  return _parent ? _parent->_size * (glm::mix(_anchorMin, _anchorMax, _pivot) - _parent->_pivot) : Vec2(0);
+Vec2 RectTransform::AnchorSpan() const {
+  return _parent ? _parent->_size * (ShownAnchorMax() - ShownAnchorMin()) : Vec2(0);
 }
 
+Vec2 RectTransform::AnchorPoint() const {
+  return _parent ? _parent->_size * (glm::mix(ShownAnchorMin(), ShownAnchorMax(), ShownPivot()) - _parent->ShownPivot())
+                 : Vec2(0);
+}
+
+// While a wide position stands, a move is one of the object's own position, and the object stays in its wide place.
 void RectTransform::AdoptPosition() {
-  _origin = Owner().LocalPosition();
-  _anchoredPosition = _origin - AnchorPoint();
+  const Vec2 moved = Owner().LocalPosition();
+  if (!ShowsWide(&WidePlacement::position)) {
+    _origin = moved;
+    _anchoredPosition = _origin - AnchorPoint();
+    return;
+  }
+  _anchoredPosition += moved - _origin;
+  Owner().SetLocalPosition({_origin, Owner().LocalPosition().z});
+}
+
+void RectTransform::AdoptScale() {
+  _ownScale = Owner().LocalScale();
+  ShowScale();
+}
+
+void RectTransform::ShowScale() { Owner().SetLocalScale(ShowsWideScale() ? Vec3(*_wide->scale) : _ownScale); }
+
+void RectTransform::FollowScreen() {
+  if (!ShowsWideScale()) _ownScale = Owner().LocalScale();
+  _isWide = Canvas::IsWide();
+  ShowScale();
+  Place();
+}
+
+bool RectTransform::ShowsWide(const std::optional<Vec2> WidePlacement::*value) const {
+  return _wide && _isWide && *_wide.*value;
+}
+
+Vec2 RectTransform::Shown(Vec2 own, const std::optional<Vec2> WidePlacement::*wide) const {
+  return ShowsWide(wide) ? *(*_wide.*wide) : own;
 }
 
 void RectTransform::Place() {
   if (!_attached) return;
-  _size = AnchorSpan() + _sizeDelta;
-  _origin = AnchorPoint() + _anchoredPosition;
+  _size = AnchorSpan() + ShownSizeDelta();
+  _origin = AnchorPoint() + ShownPosition();
   Owner().SetLocalPosition({_origin, Owner().LocalPosition().z});
 
   if (std::exchange(_placedRect, GetRect()) == GetRect()) return;

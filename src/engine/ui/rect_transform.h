@@ -19,8 +19,20 @@ class Widget;
 /// pivot (the object's origin, as a share of its own rectangle) lies at the anchored position from its place in that
 /// span. The rectangle and the object's local position always agree: changing either one changes the other, and a new
 /// parent leaves the object where SetParent put it. Under a screen's canvas, world units are pixels of the screen.
+///
+/// A rectangle may also have a wide placement: values that stand in for its own while the screen is wide (see
+/// `Canvas::IsWide`), so that a wide window is one arrangement of its own. The getters and setters below are always the
+/// rectangle's own values, those of a tall screen: an animator or code that moves the object in a wide window moves
+/// only those, and the object shows them when the screen turns back. So with the object's scale, where the wide
+/// placement gives one.
 class RectTransform final : public Component {
 public:
+  /// What a wide screen shows in place of the rectangle's own values; what it leaves out stays as the object has it.
+  struct WidePlacement {
+    std::optional<Vec2> anchorMin, anchorMax, pivot, position, size;
+    std::optional<float> scale;
+  };
+
   static void Describe(TypeBuilder<RectTransform>& type);
 
   /// The object's rectangle. An object that has none gets one that fills its parent's.
@@ -52,7 +64,10 @@ public:
   void SetSize(Vec2 size);
 
   /// In the object's own space.
-  Rect GetRect() const { return {-_pivot.x * _size.x, -_pivot.y * _size.y, _size.x, _size.y}; }
+  Rect GetRect() const {
+    const Vec2 pivot = ShownPivot();
+    return {-pivot.x * _size.x, -pivot.y * _size.y, _size.x, _size.y};
+  }
 
   /// Bottom left, top left, top right, bottom right.
   std::array<Vec3, 4> WorldCorners() const;
@@ -69,6 +84,9 @@ public:
   /// The rectangles of the direct children, in their order.
   const std::vector<Ref<RectTransform>>& ChildRects() const;
   const std::vector<Ref<Widget>>& Widgets() const { return _widgets; }
+
+  /// Shows the wide placement at once where the screen is wide, and follows every turn of the screen from then on.
+  void SetWidePlacement(const WidePlacement& wide);
 
   /// The rectangle was resized, or a child came, went, changed its place in the order or was switched on or off.
   Event<> onLayoutChanged;
@@ -92,13 +110,28 @@ private:
   Vec2 AnchorSpan() const;
   Vec2 AnchorPoint() const;
   void AdoptPosition();
+  void AdoptScale();
+  void ShowScale();
   void Place();
+  void FollowScreen();
+  bool ShowsWide(const std::optional<Vec2> WidePlacement::*value) const;
+  bool ShowsWideScale() const { return _wide && _isWide && _wide->scale; }
+  Vec2 Shown(Vec2 own, const std::optional<Vec2> WidePlacement::*wide) const;
+  Vec2 ShownAnchorMin() const { return Shown(_anchorMin, &WidePlacement::anchorMin); }
+  Vec2 ShownAnchorMax() const { return Shown(_anchorMax, &WidePlacement::anchorMax); }
+  Vec2 ShownPivot() const { return Shown(_pivot, &WidePlacement::pivot); }
+  Vec2 ShownPosition() const { return Shown(_anchoredPosition, &WidePlacement::position); }
+  Vec2 ShownSizeDelta() const { return Shown(_sizeDelta, &WidePlacement::size); }
 
   Vec2 _anchorMin{0.5f};
   Vec2 _anchorMax{0.5f};
   Vec2 _pivot{0.5f};
   Vec2 _anchoredPosition{0};
   Vec2 _sizeDelta{0};
+  std::optional<WidePlacement> _wide;
+  bool _isWide = false;
+  /// The object's own scale while a wide one stands in for it.
+  Vec3 _ownScale{1};
   /// Left, bottom, right and top, from data; applied once the anchors and the pivot are known.
   std::optional<Vec4> _margin;
 

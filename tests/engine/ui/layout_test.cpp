@@ -81,29 +81,32 @@ TEST_F(Layout, AWideWindowHasADesignOfItsOwnAndEachObjectItsWidePlace) {
   EXPECT_THAT(OnScreen("Bar"), Covers(340, 0, 400, 200)) << "it goes back to its tall place";
 }
 
-TEST_F(Layout, AnAnimatedObjectTakesItsWideControllerWhenTheWindowTurns) {
+TEST_F(Layout, AWidePlaceHoldsWhileOthersMoveTheObjectAndTheTurnBackShowsWhereTheyMovedIt) {
   LoadInterface(run, R"([{"name": "Button", "components": {
     "RectTransform": {"anchor": "bottom", "size": 100},
     "Animator": {"controller": {"parameters": {"Open": false}, "states": {
       "Closed": {"curves": {"RectTransform.anchoredPosition.y": 300}, "to": {"Opened": "Open"}},
       "Opened": {"curves": {"RectTransform.anchoredPosition.y": 100}, "to": {"Closed": "!Open"}}}}},
-    "WideLayout": {"anchor": "top", "animator": {"type": "AnimatorOverrideController", "base": {"parameters": {"Open": false}, "states": {
-      "Closed": {"curves": {"RectTransform.anchoredPosition.y": 300}, "to": {"Opened": "Open"}},
-      "Opened": {"curves": {"RectTransform.anchoredPosition.y": 100}, "to": {"Closed": "!Open"}}}},
-      "clips": {"Closed": {"curves": {"RectTransform.anchoredPosition.y": -300}},
-                "Opened": {"curves": {"RectTransform.anchoredPosition.y": -200}}}}}}}])");
-  Animator& animator = run.Object("Button").Require<Animator>();
+    "WideLayout": {"anchor": "top", "position": [0, -200], "scale": 0.5}}}])");
+  SceneObject& button = run.Object("Button");
+  Animator& animator = button.Require<Animator>();
   animator.SetBool("Open", true);
   run.Step();
-  EXPECT_EQ(RectOf("Button").AnchoredPosition().y, 100);
+  EXPECT_THAT(OnScreen("Button"), Covers(490, 50, 100, 100));
 
   run.device->screenSize = {1920, 1080};
   run.Step();
-  run.Step();
-  EXPECT_THAT(OnScreen("Button"), Covers(910, 830, 100, 100)) << "it is open still, in its wide place";
+  EXPECT_THAT(OnScreen("Button"), Covers(935, 855, 50, 50));
   animator.SetBool("Open", false);
+  button.SetLocalScale(Vec3(2));
   run.Step();
-  EXPECT_EQ(RectOf("Button").AnchoredPosition().y, -300);
+  run.Step();
+  EXPECT_THAT(OnScreen("Button"), Covers(935, 855, 50, 50)) << "it keeps its wide place and scale";
+
+  run.device->screenSize = {1080, 1920};
+  run.Step();
+  EXPECT_THAT(OnScreen("Button"), Covers(440, 200, 200, 200)) << "it is closed and scaled as it was told meanwhile";
+  EXPECT_EQ(RectOf("Button").AnchoredPosition(), Vec2(0, 300));
 }
 
 TEST_F(Layout, AgreesWithAPositionOrParentThatCodeSets) {
