@@ -3,7 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "data/module.h"
 #include "data/save/data_save.h"
@@ -11,6 +14,7 @@
 #include "framework/module.h"
 #include "host/assembly.h"
 #include "host/simulated_device.h"
+#include "host/store/sqlite_store.h"
 
 namespace {
 
@@ -51,5 +55,55 @@ void SaveThreeValuesAndCommit(benchmark::State& state) {
   });
 }
 BENCHMARK(SaveThreeValuesAndCommit);
+
+/// The real store on a disk whose every write to it takes as long as a sync of a phone's flash under load.
+class SlowDisk final : public engine::PreferenceStore {
+public:
+  explicit SlowDisk(const std::filesystem::path& folder) : _store(folder) {}
+
+  std::vector<engine::PreferenceChange> Load() override { return _store.Load(); }
+  void Commit(const std::vector<engine::PreferenceChange>& changes) override {
+    Wait();
+    _store.Commit(changes);
+  }
+  void Sync() override {
+    Wait();
+    _store.Sync();
+  }
+  void RefreshBackup() override {
+    Wait();
+    _store.RefreshBackup();
+  }
+
+private:
+  static void Wait() { std::this_thread::sleep_for(std::chrono::milliseconds(200)); }
+
+  host::SqliteStore _store;
+};
+
+/// The longest frame, by the clock, that saves every frame beside a disk that takes 200 ms to answer.
+void FrameBesideASlowDisk(benchmark::State& state) {
+  const auto folder = std::filesystem::temp_directory_path() / ("pellmoor-slow-disk-" + std::to_string(getpid()));
+  double longest = 0;
+  {
+    engine::Host parts;
+    parts.dataFolder = folder;
+    parts.device = std::make_shared<host::SimulatedDevice>();
+    parts.preferences = std::make_shared<SlowDisk>(folder);
+    engine::Runtime runtime(host::Assemble(std::move(parts)), {modules::Framework, modules::Data});
+    int count = 0;
+    for (auto _ : state) {
+      const auto start = std::chrono::steady_clock::now();
+      DataSave::Set("WalletMoney", std::to_string(++count) + "000000000000000000000000");
+      DataSave::Set("Ascend5_StageProgression", count / 7.0f);
+      runtime.Step(1 / 60.0);
+      longest = std::max(longest,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  state.counters["longest_ms"] = longest;
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(FrameBesideASlowDisk);
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Plays on a small disk that fills up and then frees. The outage must give one error line, and two seconds after the
-# space came back the save must hold a frame from after that moment.
+# Plays on a small disk that fills up and then frees, before the game starts and then during play. Each outage must give
+# one error line, and two seconds after the space came back the save must hold a frame from after that moment.
 #
 #   tests/stress/full_disk.sh [SECONDS]      the time played on the full disk, 600 by default
 #
@@ -20,12 +20,39 @@ mkdir "$disk"
 mount -t tmpfs -o size=${DISK_SIZE:-300k} tmpfs "$disk"
 trap 'umount "$disk"; rm -rf "$scratch"' EXIT
 
-# The save is made first, and the disk filled before the game starts again, so that its journal has no room at all.
-"$playtest" --data "$disk/data" <<<"include $here/middle.lines"
-dd if=/dev/zero of="$disk/filler" bs=4k status=none 2>/dev/null || true
+fill() { dd if=/dev/zero of="$disk/filler" bs=4k status=none 2>/dev/null || true; }
 
-coproc game { "$playtest" --data "$disk/data" 2>"$scratch/errors"; }
-game_pid=$game_PID
+# full_game WHEN: plays a middle save on the full disk, filled before the game starts, so that its journal has no room
+# at all, or after half a minute of play, when commits that fit into the journal's pages still go through.
+full_game() {
+  rm -rf "$disk/data" "$scratch/journal" "$disk/filler"
+  "$playtest" --data "$disk/data" <<<"include $here/middle.lines"
+  [[ $1 == during ]] || fill
+
+  coproc game { "$playtest" --data "$disk/data" 2>"$scratch/errors"; }
+  local game_pid=$game_PID full freed loaded
+  say "journal"
+  if [[ $1 == during ]]; then
+    say "bot 30"
+    state >/dev/null
+    fill
+  fi
+  say "bot $seconds"
+  full=$(state)
+  rm "$disk/filler"
+  : >"$scratch/journal"
+  say "wait 2"
+  freed=$(state)
+  say "kill"
+  wait "$game_pid" 2>/dev/null || true
+
+  (($(errors "$full") == 1)) || fail "A disk full $1 play gave $(errors "$full") error lines: $(<"$scratch/errors")"
+  (($(errors "$freed") == 1)) || fail "The freed disk gave more error lines: $(<"$scratch/errors")"
+  loaded=$("$playtest" --data "$disk/data" <<<$'journal\nuntil flow == Play 2' | sed -n '1s/^[^ ]* //p')
+  grep -qxF "$loaded" <(cut -d ' ' -f 2- "$scratch/journal") ||
+    fail "Two seconds after the disk freed, the save held"$'\n'"$loaded"$'\n'"and not one of the frames since"
+}
+
 say() { echo "$1" >&"${game[1]}"; }
 # The next line of `state` among the journal's lines, with the journal's lines up to it.
 state() {
@@ -39,19 +66,7 @@ state() {
 }
 errors() { sed -n 's/.*"errors":\([0-9]*\).*/\1/p' <<<"$1"; }
 
-say "journal"
-say "bot $seconds"
-full=$(state)
-rm "$disk/filler"
-: >"$scratch/journal"
-say "wait 2"
-freed=$(state)
-say "kill"
-wait "$game_pid" 2>/dev/null || true
-
-(($(errors "$full") == 1)) || fail "The full disk gave $(errors "$full") error lines: $(<"$scratch/errors")"
-(($(errors "$freed") == 1)) || fail "The freed disk gave more error lines: $(<"$scratch/errors")"
-loaded=$("$playtest" --data "$disk/data" <<<$'journal\nuntil flow == Play 2' | sed -n '1s/^[^ ]* //p')
-grep -qxF "$loaded" <(cut -d ' ' -f 2- "$scratch/journal") ||
-  fail "Two seconds after the disk freed, the save held"$'\n'"$loaded"$'\n'"and not one of the frames since"
-echo "A disk that was full for $seconds s gave one error line, and lost nothing once it freed."
+full_game before
+full_game during
+echo "A disk that was full for $seconds s, from the start or from half a minute into play, gave one error line, and"
+echo "lost nothing once it freed."

@@ -101,31 +101,33 @@ TEST(PreferencesTest, AFailingStoreGivesOneErrorAndGetsEverythingLater) {
   EXPECT_EQ(run.store->values.at("first"), PreferenceValue("only in the first failed batch"));
 }
 
-// A disk that is nearly full takes the commits that fit into the journal's pages, and refuses others and the backups.
+// A disk that is nearly full takes the commits that fit into the journal's pages, for minutes at times, and refuses
+// others and the backups, which need room of their own.
 TEST(PreferencesTest, AStoreThatTakesSomeWritesAndRefusesOthersIsOneOutage) {
   struct Obstacle {
-    bool commits, backups;
+    int framesOfEachCycle, refusedOfThem;
+    bool backups;
     const char* line;
   };
-  for (const auto& [commits, backups, line] :
-       {Obstacle{true, false, "cannot be saved"}, Obstacle{false, true, "backup of the game cannot be written"},
-        Obstacle{true, true, "cannot be saved"}}) {
+  for (const auto& [cycle, refused, backups, line] :
+       {Obstacle{150, 100, false, "cannot be saved"}, Obstacle{90 * 60, 60, true, "cannot be saved"},
+        Obstacle{1, 0, true, "backup of the game cannot be written"}}) {
     TestRun run;
     for (int frame = 1; frame <= 60 * 600; ++frame) {
-      run.store->full = commits && frame % 150 < 100;
+      run.store->full = frame % cycle < refused;
       run.store->backupFull = backups;
       Preferences::SetInt("frame", frame);
       Preferences::Save();
       run.Step();
     }
-    EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr(line))) << line;
+    EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr(line))) << cycle;
     run.TakeInfos();
 
     run.store->full = run.store->backupFull = false;
     run.Wait(1.1);
     EXPECT_EQ(run.store->values.at("frame"), PreferenceValue(60 * 600));
     run.Wait(120);
-    EXPECT_THAT(run.TakeInfos(), ElementsAre(HasSubstr("saved again"))) << line;
+    EXPECT_THAT(run.TakeInfos(), ElementsAre(HasSubstr("saved again"))) << cycle;
   }
 }
 
