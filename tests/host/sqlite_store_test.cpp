@@ -304,7 +304,7 @@ TEST_F(SqliteStoreTest, AFileThatHoldsMoreThanItsTableKeepsItsRowsInACleanFile) 
       "CREATE VIEW everything AS SELECT * FROM preferences",
       "CREATE TABLE other(x)",
       "CREATE INDEX byValue ON preferences(value)",
-      "ALTER TABLE preferences RENAME TO real; CREATE VIEW preferences AS SELECT key, value FROM real",
+      "ALTER TABLE preferences RENAME TO real; CREATE VIEW Preferences AS SELECT key, value FROM real",
   };
   int count = 0;
   for (const char* plant : plants) {
@@ -436,6 +436,9 @@ TEST_F(SqliteStoreTest, AFolderAtTheDraftsOrTheBackupsPlaceIsNamedAndTheSaveGoes
   EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("The backup of the game cannot be written"),
                                         HasSubstr("preferences.backup.db"))));
   EXPECT_EQ(host::PreferenceTable::Read(file).at("level"), engine::PreferenceValue(61));
+  errors.clear();
+  runtime.reset();
+  EXPECT_FALSE(fs::exists(folder / "preferences.draft.db"));
 }
 
 // A copy started just after the folder of a running one was deleted has the folder: the running one writes no more
@@ -444,16 +447,23 @@ TEST_F(SqliteStoreTest, ACopyThatFindsItsFolderClaimedByAnotherStopsWritingThere
   Start();
   SaveLevel(1);
   fs::remove_all(folder);
-  host::SqliteStore other(folder);
-  other.Load();
-  other.Commit({{"level", 100}});
-  for (int second = 0; second < 5; ++second) SaveLevel(2 + second);
-  // It looks for its file once a second of real time, and at the end.
+  {
+    host::SqliteStore other(folder);
+    other.Load();
+    other.Commit({{"level", 100}});
+    // It looks for its file once a second of real time, and whenever it syncs.
+    SaveLevel(2);
+    runtime->SetFocus(false);
+    runtime->SetFocus(true);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("another copy of the game has taken the data folder")));
+  }
+  // Not even once the other has quit.
+  for (int second = 0; second < 5; ++second) SaveLevel(3 + second);
   runtime.reset();
 
-  EXPECT_THAT(errors, ElementsAre(HasSubstr("Another copy of the game")));
+  EXPECT_EQ(errors.size(), 1u);
   EXPECT_EQ(host::PreferenceTable::Read(file).at("level"), engine::PreferenceValue(100));
-  EXPECT_EQ(FilesInTheFolder(), (std::set<std::string>{"preferences.db", "preferences.db-shm", "preferences.db-wal"}));
+  EXPECT_EQ(FilesInTheFolder(), (std::set<std::string>{"preferences.db"}));
   errors.clear();
 }
 

@@ -29,8 +29,8 @@ public:
   /// Makes what was committed outlast a power cut. Throws, saying why, when it cannot.
   virtual void Sync() = 0;
 
-  /// Brings the copy from which a damaged store is made good up to date. Called about once a minute of play. Throws,
-  /// saying why, when it cannot.
+  /// Brings the copy from which a damaged store is made good up to date. Called about once a minute of play, and after
+  /// each Sync. Throws, saying why, when it cannot.
   virtual void RefreshBackup() {}
 };
 

@@ -31,7 +31,7 @@ FolderLock::~FolderLock() { close(_descriptor); }
 bool FolderLock::Holds(const std::filesystem::path& folder) const {
   struct stat claimed {
   }, there{};
-  // A folder made anew may get the number of the one removed, which has no links left.
+  // A removed folder has no links left.
   return fstat(_descriptor, &claimed) == 0 && claimed.st_nlink > 0 && stat(folder.c_str(), &there) == 0 &&
          claimed.st_dev == there.st_dev && claimed.st_ino == there.st_ino;
 }

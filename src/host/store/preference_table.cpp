@@ -70,7 +70,8 @@ PreferenceValues PreferenceTable::Read(const std::filesystem::path& file) {
   const std::string foreign = ForeignPart(database);
   // A view in the table's place may still give the rows, within bounds, since it may be anything.
   const bool isView =
-      database.Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'view' AND name = 'preferences'").Step();
+      database.Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'view' AND name = 'preferences' COLLATE NOCASE")
+          .Step();
   if (isView) database.AllowViews(MostWorkOfAView);
   PreferenceValues values;
   try {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <system_error>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -72,6 +73,7 @@ std::vector<engine::PreferenceChange> SqliteStore::Load() {
 
 void SqliteStore::Commit(const std::vector<engine::PreferenceChange>& changes) {
   Writing([&] {
+    RefuseIfDisplaced();
     if (IsTimeToLookForTheFile()) LookForTheFile();
     if (!_table) OpenTable();
     _table->Write(changes);
@@ -93,6 +95,7 @@ void SqliteStore::Commit(const std::vector<engine::PreferenceChange>& changes) {
 
 void SqliteStore::Sync() {
   Writing([this] {
+    RefuseIfDisplaced();
     LookForTheFile();
     if (!_unsynced && !_wasRemoved) return;
     if (!_table) OpenTable();
@@ -103,8 +106,11 @@ void SqliteStore::Sync() {
 }
 
 void SqliteStore::RefreshBackup() {
+  RefuseIfDisplaced();
   if (_backedUp == _commits) return;
   try {
+    // The folder may have been removed since the file was last looked for.
+    ClaimFolder();
     WriteBackup(_values);
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(fmt::format("{} cannot be written: {}", _backup.string(), error.what()));
@@ -188,22 +194,42 @@ void SqliteStore::CheckBackup() {
 }
 
 void SqliteStore::WriteBackup(const PreferenceValues& values) {
-  PreferenceTable::Create(_draft, values);
-  if (!_backupDamage.empty()) {
-    const fs::path aside = PlaceForDamagedFile();
-    fs::rename(_backup, aside);
-    Log::Warning(fmt::format("The backup {} was damaged ({}), and is kept as {}", _backup.string(), _backupDamage,
-                             aside.filename().string()));
-    _backupDamage.clear();
+  MakeDraft(values);
+  try {
+    if (!_backupDamage.empty()) {
+      const fs::path aside = PlaceForDamagedFile();
+      fs::rename(_backup, aside);
+      Log::Warning(fmt::format("The backup {} was damaged ({}), and is kept as {}", _backup.string(), _backupDamage,
+                               aside.filename().string()));
+      _backupDamage.clear();
+    }
+    fs::rename(_draft, _backup);
+  } catch (const std::runtime_error&) {
+    std::error_code ignored;
+    fs::remove(_draft, ignored);
+    throw;
   }
-  fs::rename(_draft, _backup);
+}
+
+void SqliteStore::MakeDraft(const PreferenceValues& values) {
+  try {
+    PreferenceTable::Create(_draft, values);
+  } catch (const std::runtime_error&) {
+    // Half a draft would only take room, on a disk that may be full.
+    std::error_code ignored;
+    fs::remove(_draft, ignored);
+    throw;
+  }
 }
 
 void SqliteStore::LookForTheFile() {
-  // A file made in the place of the removed one may have its number, so the folder is asked too.
-  if (!_table || (!_table->HasMoved() && _lock && _lock->Holds(_file.parent_path()))) return;
-  Log::Warning(fmt::format("The save {} was removed while the game ran, and is written anew", _file.string()));
+  if (!_table) return;
+  // A folder made anew must be claimed before anything is written there: another copy of the game may have it.
+  const bool folderMadeAnew = !_lock || !_lock->Holds(_file.parent_path());
+  if (!folderMadeAnew && !_table->HasMoved()) return;
   _table.reset();
+  if (folderMadeAnew) ClaimFolder();
+  Log::Warning(fmt::format("The save {} was removed while the game ran, and is written anew", _file.string()));
   _wasRemoved = true;
 }
 
@@ -222,19 +248,19 @@ void SqliteStore::OpenTable() {
 
 void SqliteStore::Rebuild() {
   ClaimFolder();
-  PreferenceTable::Create(_draft, _values);
+  MakeDraft(_values);
   // A file found in the place keeps its name until the new one takes it, so that a kill meanwhile leaves a save there.
-  // Its journals leave first: left there, they would be played into the new file.
+  // A damaged one's journals go aside with it, first: left there, they would be played into the new file.
   if (IsThere(_file)) {
     const fs::path aside = PlaceForDamagedFile();
     std::error_code unlinkable;
     if (fs::is_regular_file(fs::symlink_status(_file))) fs::create_hard_link(_file, aside, unlinkable);
     if (!fs::is_regular_file(fs::symlink_status(_file)) || unlinkable) fs::rename(_file, aside);
     for (const std::string_view suffix : {"-wal", "-journal"}) {
-      MoveIfPresent(WithSuffix(_file, suffix), WithSuffix(aside, suffix));
+      if (_isDamaged) MoveIfPresent(WithSuffix(_file, suffix), WithSuffix(aside, suffix));
     }
   }
-  // Those of a file that was removed are of no use to anyone.
+  // Those of a file that was removed or replaced are this game's own, and of no use to anyone.
   for (const std::string_view suffix : {"-wal", "-journal", "-shm"}) fs::remove(WithSuffix(_file, suffix));
   fs::rename(_draft, _file);
   _isDamaged = false;
@@ -242,11 +268,24 @@ void SqliteStore::Rebuild() {
 }
 
 void SqliteStore::ClaimFolder() {
+  RefuseIfDisplaced();
   const fs::path folder = _file.parent_path();
   if (_lock && _lock->Holds(folder)) return;
-  // Made anew, perhaps by another copy of the game, whose file must not be touched.
   _lock.reset();
-  _lock.emplace(folder);
+  try {
+    _lock.emplace(folder);
+  } catch (const std::system_error&) {
+    throw;
+  } catch (const std::runtime_error&) {
+    // Made anew by another copy of the game, whose files must never be touched, not even once it has quit.
+    _displaced = fmt::format("another copy of the game has taken the data folder {}, so this one saves there no more",
+                             folder.string());
+    throw std::runtime_error(_displaced);
+  }
+}
+
+void SqliteStore::RefuseIfDisplaced() const {
+  if (!_displaced.empty()) throw std::runtime_error(_displaced);
 }
 
 fs::path SqliteStore::PlaceForDamagedFile() const {

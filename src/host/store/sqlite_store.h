@@ -40,22 +40,28 @@ private:
   void TidyDraft();
   /// Finds out whether the backup is damaged, and so must be moved aside before another takes its place.
   void CheckBackup();
-  /// Brings the backup up to the values just loaded, or leaves that to the next Sync.
+  /// Brings the backup up to the values just loaded, or leaves that to the next RefreshBackup.
   void BackUpWhatWasLoaded();
   void WriteBackup(const PreferenceValues& values);
+  /// Writes the values into the draft, and leaves none when that fails.
+  void MakeDraft(const PreferenceValues& values);
   void OpenTable();
   /// Notices that the file that the table writes to has been removed or replaced.
   void LookForTheFile();
   bool IsTimeToLookForTheFile();
   void Rebuild();
-  /// Claims the folder again once it has been removed and made anew. Throws when another copy of the game has it.
+  /// Claims the folder again once it has been removed and made anew. Throws when another copy of the game has it, and
+  /// from then on every write is refused.
   void ClaimFolder();
+  void RefuseIfDisplaced() const;
   std::filesystem::path PlaceForDamagedFile() const;
   template <class Write>
   void Writing(Write write);
 
   /// Taken again when the folder has been removed and is made anew.
   std::optional<FolderLock> _lock;
+  /// Why nothing is written any more: another copy of the game took the folder when it was made anew.
+  std::string _displaced;
   const std::filesystem::path _file;
   const std::filesystem::path _backup;
   /// Where a file is made before it takes its name, so that no name ever stands for half a file.

@@ -37,12 +37,13 @@ TEST(PreferencesTest, AFramesSavesAreOneCommitAndUnchangedValuesNone) {
   EXPECT_EQ(Preferences::GetInt("money", -1), -1);
 }
 
-/// Holds each commit until it is let through, or ten seconds have passed.
+/// Holds each commit until it is let through, or ten seconds have passed; refuses the first if asked to.
 struct GatedStore final : PreferenceStore {
   std::vector<PreferenceChange> Load() override { return {}; }
   void Commit(const std::vector<PreferenceChange>& changes) override {
     std::unique_lock lock(mutex);
     if (!opened.wait_for(lock, std::chrono::seconds(10), [this] { return isOpen; })) timedOut = true;
+    if (std::exchange(refuseNext, false)) throw std::runtime_error("the disk is full");
     for (const auto& [key, value] : changes) values[key] = *value;
     ++commits;
   }
@@ -58,6 +59,7 @@ struct GatedStore final : PreferenceStore {
   std::condition_variable opened;
   bool isOpen = false;
   bool timedOut = false;
+  bool refuseNext = false;
   std::map<std::string, PreferenceValue> values;
   int commits = 0;
 };
@@ -82,6 +84,25 @@ TEST(PreferencesTest, FramesGoOnWhileTheStoreWorksAndASecondsFramesAreOneCommit)
     run.Step();
   }
   EXPECT_EQ(store->commits, 2 + 2);
+}
+
+// What changes while the store works on a batch that it then refuses is offered again with that batch.
+TEST(PreferencesTest, ARefusedBatchGoesAgainWithWhatChangedMeanwhile) {
+  const auto store = std::make_shared<GatedStore>();
+  store->refuseNext = true;
+  TestRun run({}, {.adjustHost = [&](Host& host) { host.preferences = store; }});
+  Preferences::SetInt("first", 1);
+  Preferences::SetInt("changed", 1);
+  Preferences::Save();
+  run.Runtime().Step(1.0 / 60);
+  Preferences::SetInt("changed", 2);
+  Preferences::SetInt("meanwhile", 3);
+  Preferences::Save();
+  run.Runtime().Step(1.0 / 60);
+  store->Open();
+  run.Wait(1.1);
+  EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("the disk is full")));
+  EXPECT_EQ(store->values, (std::map<std::string, PreferenceValue>{{"first", 1}, {"changed", 2}, {"meanwhile", 3}}));
 }
 
 TEST(PreferencesTest, AFailingStoreGivesOneErrorAndGetsEverythingLater) {
