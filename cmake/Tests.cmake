@@ -61,11 +61,17 @@ foreach(script IN LISTS scripts)
   endif()
 endforeach()
 
+# Ends the driver just before a chosen rename, as a kill at that moment would.
+add_library(exit_before_rename MODULE tests/stress/exit_before_rename.cpp)
+set_target_properties(exit_before_rename PROPERTIES PREFIX "")
+target_link_libraries(exit_before_rename PRIVATE ${CMAKE_DL_LIBS})
+
 # A kill ends the process, so each of these takes several.
 file(GLOB kill_scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/play/kill_*.sh)
 foreach(script IN LISTS kill_scripts)
   string(REGEX REPLACE "\\.sh$" "" name ${script})
-  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/${script} $<TARGET_FILE:playtest>)
+  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/${script} $<TARGET_FILE:playtest>
+                                $<TARGET_FILE:exit_before_rename>)
 endforeach()
 
 # The short forms of the stress tests; docs/testing.md has the long ones.
