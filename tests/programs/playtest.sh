@@ -10,6 +10,15 @@ play 'scene door\nwait 0.1 # a comment\nexpect tappable has Shut\ntap Shut\nexpe
 play 'scene door\nwait 0.1\ntap 5 5\nexpect tappable has Shut\ntap 270 480\nexpect tappable lacks Shut'
 play 'scene door\nuntil time >= 2 5\nexpect time == 2\nrestart 100\nwait 1\nexpect time < 10'
 
+# A ring that pokes out of its button lies over the next one; a glow that lets taps through does not.
+write assets/scenes/rings.json '{"objects": [{"components": {"RectTransform": {}, "Canvas": {}}, "children": [
+  {"name": "Left", "components": {"RectTransform": {"size": 200}, "Image": {}, "Button": {}}, "children": [
+    {"name": "Glow", "components": {"RectTransform": {"position": [150, 0], "size": 100}, "Image": {"raycastTarget": false}}}]},
+  {"name": "Right", "components": {"RectTransform": {"position": [250, 0], "size": 100}, "Image": {}, "Button": {}},
+   "children": [{"name": "Ring", "components": {"RectTransform": {"position": [-170, 0], "size": 60}, "Image": {}}}]}]}]}'
+play 'scene rings\nwait 0.1\nexpect overlaps == ["Left/Right"]'
+fails_with 'overlaps is ?"Left/Right"?' play 'scene rings\nwait 0.1\nexpect overlaps == []'
+
 while IFS='|' read -r script message; do
   fails_with "$message" play "scene door\n$script"
 done <<'CASES'
@@ -26,6 +35,8 @@ error anything|no such error
 screenshot /nowhere/at/all.png|/nowhere/at/all.png
 scene nothing\nwait 1|scenes/nothing
 setting no.such 1\nwait 1|error was logged
+wait 1\nexpect tappable != [typo|typo is no JSON
+wait 1\nexpect tappable < []|compared with ==, !=, has and lacks
 CASES
 play 'scene door\nsetting no.such 1\nwait 1\nexpect errors == 1\nerror settings.json' 2>/dev/null
 

@@ -45,8 +45,10 @@ bool Expectation::Holds(const SimulatedGame& game) const {
   if (isMember && !actual.is_array()) throw Failure("only lists are compared with has and lacks");
   if (actual.is_array()) {
     if (isMember) return (std::count(actual.begin(), actual.end(), _value) > 0) == (_operator == "has");
-    if (_operator != "==" && _operator != "!=") throw Failure("lists have no order");
-    return (actual == nlohmann::ordered_json::parse(_value, nullptr, false)) == (_operator == "==");
+    if (_operator != "==" && _operator != "!=") throw Failure("lists are compared with ==, !=, has and lacks");
+    const auto wanted = nlohmann::ordered_json::parse(_value, nullptr, false);
+    if (wanted.is_discarded()) throw Failure(fmt::format("{} is no JSON", _value));
+    return (actual == wanted) == (_operator == "==");
   }
 
   const std::string text = actual.is_string() ? actual.get<std::string>() : actual.dump();

@@ -16,6 +16,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -111,30 +112,54 @@ Rect OnScreen(const RectTransform& rect) {
   return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-/// Pairs of controls in view whose rectangles share more than a pixel each way, as "A/B" in the order of their names. A
-/// control in view shows some of itself or of what it holds. A control and what lies inside it make no pair, and an
-/// open panel hides what is drawn before it, outside it.
-Json Overlaps() {
-  std::map<const SceneObject*, std::size_t> drawnFirst;
-  const auto shown = State<Interface>().Shown();
-  for (std::size_t index = 0; index < shown.size(); ++index) {
-    if (shown[index].inherited.alpha > 0) drawnFirst.try_emplace(&shown[index].widget->Owner(), index);
+Rect Around(const Rect& one, const Rect& other) {
+  const Vec2 min = glm::min(one.Min(), other.Min()), max = glm::max(one.Max(), other.Max());
+  return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+/// The control that an object is part of: itself or the nearest one above it.
+const SceneObject* ControlOf(const SceneObject& object) {
+  for (const SceneObject* above = &object; above; above = above->Parent()) {
+    if (IsControl(*above) && above->Get<RectTransform>()) return above;
   }
+  return nullptr;
+}
+
+/// Whether a shown widget is part of what its control shows and takes taps on: a visible image that stops taps. Glows
+/// and bursts, which let taps through, and texts, whose boxes are wider than their letters, are left out.
+bool IsSurface(const ShownWidget& shown) {
+  const auto* image = dynamic_cast<const Image*>(shown.widget);
+  return image && image->Alpha() > 0 && image->IsRaycastTarget();
+}
+
+/// Pairs of controls in view whose rectangles share more than a pixel each way, as "A/B" in the order of their names. A
+/// control in view shows some of itself or of what it holds, and is measured round its rectangle and the images below
+/// it that belong to no control of their own, so that a ring or a tag that pokes out of it counts. A control and what
+/// lies inside it make no pair, and an open panel hides what is drawn before it, outside it.
+Json Overlaps() {
   struct Control {
     std::size_t drawn;
     Rect rect;
   };
   std::map<const SceneObject*, Control> controls;
   std::map<const SceneObject*, std::size_t> panels;
-  for (const auto& [object, drawn] : drawnFirst) {
-    for (const SceneObject* above = object; above; above = above->Parent()) {
+  const auto shown = State<Interface>().Shown();
+  for (std::size_t drawn = 0; drawn < shown.size(); ++drawn) {
+    if (shown[drawn].inherited.alpha <= 0) continue;
+    const SceneObject& object = shown[drawn].widget->Owner();
+    for (const SceneObject* above = &object; above; above = above->Parent()) {
       if (std::ranges::count(Panels, above->Name()) > 0) {
-        auto [panel, isNew] = panels.try_emplace(above, drawn);
-        panel->second = std::min(panel->second, drawn);
+        auto& first = panels.try_emplace(above, drawn).first->second;
+        first = std::min(first, drawn);
       }
       if (!IsControl(*above) || !above->Get<RectTransform>()) continue;
-      auto [control, isNew] = controls.try_emplace(above, Control{drawn, OnScreen(above->Require<RectTransform>())});
-      control->second.drawn = std::min(control->second.drawn, drawn);
+      auto& control =
+          controls.try_emplace(above, Control{drawn, OnScreen(above->Require<RectTransform>())}).first->second;
+      control.drawn = std::min(control.drawn, drawn);
+    }
+    if (const SceneObject* owner = ControlOf(object); owner && IsSurface(shown[drawn])) {
+      Rect& rect = controls.at(owner).rect;
+      rect = Around(rect, OnScreen(shown[drawn].widget->GetRectTransform()));
     }
   }
   std::erase_if(controls, [&panels](const auto& control) {

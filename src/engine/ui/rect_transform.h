@@ -18,7 +18,9 @@ class Widget;
 /// The two anchors are shares of the parent's rectangle. The size is the span between them plus the size delta, and the
 /// pivot (the object's origin, as a share of its own rectangle) lies at the anchored position from its place in that
 /// span. The rectangle and the object's local position always agree: changing either one changes the other, and a new
-/// parent leaves the object where SetParent put it. Under a screen's canvas, world units are pixels of the screen.
+/// parent leaves the object where SetParent put it, unless a wide position stands: then the object keeps its own
+/// position and goes back to its wide place in the new parent. Under a screen's canvas, world units are pixels of the
+/// screen.
 ///
 /// A rectangle may also have a wide placement: values that stand in for its own while the screen is wide (see
 /// `Canvas::IsWide`), so that a wide window is one arrangement of its own. The getters and setters below are always the
