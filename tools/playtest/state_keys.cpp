@@ -109,12 +109,7 @@ Rect OnScreen(const RectTransform& rect) {
     min = glm::min(min, Vec2(corner));
     max = glm::max(max, Vec2(corner));
   }
-  return {min.x, min.y, max.x - min.x, max.y - min.y};
-}
-
-Rect Around(const Rect& one, const Rect& other) {
-  const Vec2 min = glm::min(one.Min(), other.Min()), max = glm::max(one.Max(), other.Max());
-  return {min.x, min.y, max.x - min.x, max.y - min.y};
+  return Rect::Between(min, max);
 }
 
 /// The control that an object is part of: itself or the nearest one above it.
@@ -159,7 +154,7 @@ Json Overlaps() {
     }
     if (const SceneObject* owner = ControlOf(object); owner && IsSurface(shown[drawn])) {
       Rect& rect = controls.at(owner).rect;
-      rect = Around(rect, OnScreen(shown[drawn].widget->GetRectTransform()));
+      rect = rect.Around(OnScreen(shown[drawn].widget->GetRectTransform()));
     }
   }
   std::erase_if(controls, [&panels](const auto& control) {

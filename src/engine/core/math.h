@@ -44,6 +44,9 @@ struct Rect {
   Vec2 Max() const { return {x + width, y + height}; }
   Vec2 Size() const { return {width, height}; }
   Vec2 Center() const { return {x + width / 2, y + height / 2}; }
+  static Rect Between(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+  /// The smallest rectangle that holds both.
+  Rect Around(const Rect& other) const { return Between(glm::min(Min(), other.Min()), glm::max(Max(), other.Max())); }
   /// The left and bottom edges are inside, the right and top edges outside.
   bool Contains(Vec2 point) const {
     return point.x >= x && point.y >= y && point.x < x + width && point.y < y + height;

@@ -25,8 +25,6 @@ constexpr Span Spans[] = {
     {"rightStretch", {1, 0}, {1, 1}},
 };
 
-Rect Between(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
-
 }  // namespace
 
 void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
@@ -87,15 +85,14 @@ Rect RectTransform::BoundsIn(const RectTransform& space) const {
     min = glm::min(min, point);
     max = glm::max(max, point);
   }
-  return Between(min, max);
+  return Rect::Between(min, max);
 }
 
 Rect RectTransform::CombinedBoundsIn(const RectTransform& space) const {
   Rect bounds = BoundsIn(space);
   for (const auto& child : ChildRects()) {
     if (!child || !child->Owner().IsActive()) continue;
-    const Rect below = child->CombinedBoundsIn(space);
-    bounds = Between(glm::min(bounds.Min(), below.Min()), glm::max(bounds.Max(), below.Max()));
+    bounds = bounds.Around(child->CombinedBoundsIn(space));
   }
   return bounds;
 }
