@@ -194,8 +194,7 @@ void SqliteStore::CheckBackup() {
 }
 
 void SqliteStore::WriteBackup(const PreferenceValues& values) {
-  MakeDraft(values);
-  try {
+  FromDraft(values, [this] {
     if (!_backupDamage.empty()) {
       const fs::path aside = PlaceForDamagedFile();
       fs::rename(_backup, aside);
@@ -204,18 +203,16 @@ void SqliteStore::WriteBackup(const PreferenceValues& values) {
       _backupDamage.clear();
     }
     fs::rename(_draft, _backup);
-  } catch (const std::runtime_error&) {
-    std::error_code ignored;
-    fs::remove(_draft, ignored);
-    throw;
-  }
+  });
 }
 
-void SqliteStore::MakeDraft(const PreferenceValues& values) {
+template <class Place>
+void SqliteStore::FromDraft(const PreferenceValues& values, Place place) {
   try {
     PreferenceTable::Create(_draft, values);
+    place();
   } catch (const std::runtime_error&) {
-    // Half a draft would only take room, on a disk that may be full.
+    // A draft left behind would only take room, on a disk that may be full.
     std::error_code ignored;
     fs::remove(_draft, ignored);
     throw;
@@ -248,21 +245,22 @@ void SqliteStore::OpenTable() {
 
 void SqliteStore::Rebuild() {
   ClaimFolder();
-  MakeDraft(_values);
-  // A file found in the place keeps its name until the new one takes it, so that a kill meanwhile leaves a save there.
-  // A damaged one's journals go aside with it, first: left there, they would be played into the new file.
-  if (IsThere(_file)) {
-    const fs::path aside = PlaceForDamagedFile();
-    std::error_code unlinkable;
-    if (fs::is_regular_file(fs::symlink_status(_file))) fs::create_hard_link(_file, aside, unlinkable);
-    if (!fs::is_regular_file(fs::symlink_status(_file)) || unlinkable) fs::rename(_file, aside);
-    for (const std::string_view suffix : {"-wal", "-journal"}) {
-      if (_isDamaged) MoveIfPresent(WithSuffix(_file, suffix), WithSuffix(aside, suffix));
+  FromDraft(_values, [this] {
+    // A file found in the place keeps its name until the new one takes it, so that a kill meanwhile leaves a save
+    // there. A damaged one's journals go aside with it, first: left there, they would be played into the new file.
+    if (IsThere(_file)) {
+      const fs::path aside = PlaceForDamagedFile();
+      std::error_code unlinkable;
+      if (fs::is_regular_file(fs::symlink_status(_file))) fs::create_hard_link(_file, aside, unlinkable);
+      if (!fs::is_regular_file(fs::symlink_status(_file)) || unlinkable) fs::rename(_file, aside);
+      for (const std::string_view suffix : {"-wal", "-journal"}) {
+        if (_isDamaged) MoveIfPresent(WithSuffix(_file, suffix), WithSuffix(aside, suffix));
+      }
     }
-  }
-  // Those of a file that was removed or replaced are this game's own, and of no use to anyone.
-  for (const std::string_view suffix : {"-wal", "-journal", "-shm"}) fs::remove(WithSuffix(_file, suffix));
-  fs::rename(_draft, _file);
+    // Those of a file that was removed or replaced are this game's own, and of no use to anyone.
+    for (const std::string_view suffix : {"-wal", "-journal", "-shm"}) fs::remove(WithSuffix(_file, suffix));
+    fs::rename(_draft, _file);
+  });
   _isDamaged = false;
   _wasRemoved = false;
 }

@@ -43,8 +43,9 @@ private:
   /// Brings the backup up to the values just loaded, or leaves that to the next RefreshBackup.
   void BackUpWhatWasLoaded();
   void WriteBackup(const PreferenceValues& values);
-  /// Writes the values into the draft, and leaves none when that fails.
-  void MakeDraft(const PreferenceValues& values);
+  /// Writes the values into the draft, and then `place` gives it its name; leaves no draft when either fails.
+  template <class Place>
+  void FromDraft(const PreferenceValues& values, Place place);
   void OpenTable();
   /// Notices that the file that the table writes to has been removed or replaced.
   void LookForTheFile();
