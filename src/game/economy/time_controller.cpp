@@ -75,8 +75,9 @@ void TimeController::TimeControllerStart() {
   }
   _nbSecondPlaying = LoadSeconds(PlayTimeKey);
   _hasStarted = true;
-  // The stamp and the play time are kept current, since a phone ends a game in the background without a quit. The
-  // stamp stands still while the earnings are offered, so that a game ended then offers them again.
+  // The stamp is kept current before each commit, and the play time at each second, since a phone ends a game in the
+  // background without a quit. The stamp stands still while the earnings are offered, so that a game ended then offers
+  // them again.
   Preferences::BeforeCommit().Add(this, [this] {
     if (!isShowWelcomeback) SaveTimeStamp();
   });
