@@ -23,13 +23,13 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// While it lives, no file of this process can be written.
+/// While it lives, no file of this process can be written beyond its first `room` bytes.
 class FullDisk {
 public:
-  FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+  explicit FullDisk(rlim_t room = 0) : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
     getrlimit(RLIMIT_FSIZE, &_before);
-    const rlimit nothing{0, _before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &nothing);
+    const rlimit limit{room, _before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
   }
   ~FullDisk() {
     setrlimit(RLIMIT_FSIZE, &_before);
@@ -455,7 +455,8 @@ TEST_F(SqliteStoreTest, ACopyThatFindsItsFolderClaimedByAnotherStopsWritingThere
     SaveLevel(2);
     runtime->SetFocus(false);
     runtime->SetFocus(true);
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("another copy of the game has taken the data folder")));
+    EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("cannot be saved any more"),
+                                          HasSubstr("another copy of the game has taken the data folder"))));
   }
   // Not even once the other has quit.
   for (int second = 0; second < 5; ++second) SaveLevel(3 + second);
@@ -512,6 +513,31 @@ TEST_F(SqliteStoreTest, ADiskThatFillsUpDuringPlayLosesNothing) {
   EXPECT_EQ(errors.size(), 1u);
   Step(1);
   EXPECT_EQ(host::PreferenceTable::Read(file), (host::PreferenceValues{{"level", 2}}));
+}
+
+// The journal starts again at its beginning once it is folded in, so that a commit may find room there while the file
+// has none to grow into.
+TEST_F(SqliteStoreTest, AFoldThatFailsAfterItsCommitIsToldOnceAndLosesNothing) {
+  host::SqliteStore store(folder);
+  store.Load();
+  store.Commit({{"first", std::string(200'000, 'a')}});
+  std::vector<std::pair<engine::LogLevel, std::string>> lines;
+  {
+    const FullDisk noRoomToGrow(fs::file_size(file) + 4096);
+    engine::HeldLines held;
+    store.Commit({{"second", std::string(100'000, 'b')}});
+    store.Commit({{"third", 3}});
+    lines = held.Take();
+  }
+  EXPECT_THAT(lines, ElementsAre(testing::Pair(engine::LogLevel::Warning,
+                                               HasSubstr("The journal of the save cannot be folded into it"))));
+  EXPECT_EQ(host::PreferenceTable::Read(file).at("third"), engine::PreferenceValue(3));
+  const engine::HeldLines held;
+  store.Commit({{"fourth", std::string(100'000, 'd')}});
+  store.Sync();
+  const host::PreferenceValues stored = host::PreferenceTable::Read(file);
+  EXPECT_EQ(stored.size(), 4u);
+  EXPECT_EQ(stored.at("second"), engine::PreferenceValue(std::string(100'000, 'b')));
 }
 
 TEST_F(SqliteStoreTest, AKillAtAnyMomentLeavesOneWholeFrame) {

@@ -46,13 +46,15 @@ private:
   /// Writes the values into the draft, and then `place` gives it its name; leaves no draft when either fails.
   template <class Place>
   void FromDraft(const PreferenceValues& values, Place place);
+  /// Folds the journal into the file; a failure is told once, and the next commit tries again.
+  void FoldJournal();
   void OpenTable();
   /// Notices that the file that the table writes to has been removed or replaced.
   void LookForTheFile();
   bool IsTimeToLookForTheFile();
   void Rebuild();
-  /// Claims the folder again once it has been removed and made anew. Throws when another copy of the game has it, and
-  /// from then on every write is refused.
+  /// Claims the folder again once it has been removed and made anew. Throws StoreClosed when another copy of the game
+  /// has it, and from then on every write is refused so.
   void ClaimFolder();
   void RefuseIfDisplaced() const;
   std::filesystem::path PlaceForDamagedFile() const;
@@ -82,6 +84,8 @@ private:
   std::uint64_t _backedUp = 0;
   /// The pages in the journal after the last commit.
   int _journalPages = 0;
+  /// Folding the journal failed, and has not worked since.
+  bool _foldFailed = false;
 };
 
 }  // namespace host
