@@ -29,11 +29,12 @@ void MoveIfPresent(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(const fs::path& folder)
+SqliteStore::SqliteStore(const fs::path& folder, Clock now)
     : _lock(std::in_place, folder),
       _file(folder / "preferences.db"),
       _backup(folder / "preferences.backup.db"),
-      _draft(folder / "preferences.draft.db") {}
+      _draft(folder / "preferences.draft.db"),
+      _now(std::move(now)) {}
 
 std::vector<engine::PreferenceChange> SqliteStore::Load() {
   _table.reset();
@@ -243,7 +244,7 @@ void SqliteStore::LookForTheFile() {
 }
 
 bool SqliteStore::IsTimeToLookForTheFile() {
-  const auto now = std::chrono::steady_clock::now();
+  const auto now = _now();
   if (now < _nextLookForTheFile) return false;
   _nextLookForTheFile = now + BetweenLooksForTheFile;
   return true;
