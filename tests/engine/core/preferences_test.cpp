@@ -286,8 +286,9 @@ TEST(PreferencesTest, AStoreThatFailsIsToldOfAndTriedAgainUnlessItIsClosed) {
   };
   const auto once = [](std::function<void()>& fault, std::function<void()> failure) {
     fault = [&fault, failure] {
-      fault = {};
-      failure();
+      const auto failNow = failure;
+      fault = {};  // which ends this closure
+      failNow();
     };
   };
   const Fault faults[] = {
