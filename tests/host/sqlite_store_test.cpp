@@ -23,13 +23,13 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// While it lives, no file of this process can be written.
+/// While it lives, no file of this process can be written beyond its first `room` bytes.
 class FullDisk {
 public:
-  FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+  explicit FullDisk(rlim_t room = 0) : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
     getrlimit(RLIMIT_FSIZE, &_before);
-    const rlimit nothing{0, _before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &nothing);
+    const rlimit limit{room, _before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
   }
   ~FullDisk() {
     setrlimit(RLIMIT_FSIZE, &_before);
@@ -151,6 +151,21 @@ protected:
       Step(FrameSeconds);
       if (write(report, &frame, sizeof frame) < 0) _exit(1);
     }
+  }
+
+  static constexpr unsigned ChildsTimeLimit = 10;
+
+  /// The exit status that `work` gives in a child process, or -1 when it takes more than ChildsTimeLimit seconds.
+  template <class Work>
+  static int InAChildProcess(Work work) {
+    const pid_t child = fork();
+    if (child == 0) {
+      alarm(ChildsTimeLimit);
+      _exit(work());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
   TemporaryFolder temporary;
@@ -323,7 +338,7 @@ TEST_F(SqliteStoreTest, AFileThatHoldsMoreThanItsTableKeepsItsRowsInACleanFile) 
   }
 }
 
-TEST_F(SqliteStoreTest, AnUntrustedFileRunsNothingOfItsSchemaAndAViewInItsTablesPlaceIsBounded) {
+TEST_F(SqliteStoreTest, AnUntrustedFileRunsNothingOfItsSchema) {
   fs::create_directories(folder);
   Plant(file,
         "CREATE TABLE preferences(key TEXT PRIMARY KEY, value); CREATE TABLE seen(x);"
@@ -336,16 +351,36 @@ TEST_F(SqliteStoreTest, AnUntrustedFileRunsNothingOfItsSchemaAndAViewInItsTables
     EXPECT_THROW(database.Prepare("SELECT * FROM everything"), host::DatabaseError);
     EXPECT_THROW(database.Execute("PRAGMA writable_schema = ON; DELETE FROM sqlite_schema"), host::DatabaseError);
   }
+}
 
-  Plant(
-      file,
-      "DROP VIEW everything; DROP TRIGGER spy; ALTER TABLE preferences RENAME TO real;"
-      "CREATE VIEW preferences AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT x, x FROM n");
-  try {
-    host::PreferenceTable::Read(file);
-    ADD_FAILURE() << "An endless view gave rows";
-  } catch (const host::DatabaseError& error) {
-    EXPECT_TRUE(error.IsDamage()) << error.what();
+// One view lacks the table's columns; the other gives its first row at once and then works for ever, so that only the
+// bound on its work stops it. Either is damage like any other: nothing that it gave is kept.
+TEST_F(SqliteStoreTest, AViewInTheTablesPlaceThatFailsOrNeverEndsIsDamageAndTheBackupTakesTheFilesPlace) {
+  for (const std::string view : {"SELECT x, x FROM n", "SELECT 'level' AS key, x AS value FROM n WHERE x = 1"}) {
+    PlayTwice();
+    const std::string plant =
+        "ALTER TABLE preferences RENAME TO real; CREATE VIEW preferences AS"
+        " WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) " +
+        view;
+    Plant(file, plant.c_str());
+    const int status = InAChildProcess([this] {
+      try {
+        host::PreferenceTable::Read(file);
+      } catch (const host::DatabaseError& error) {
+        return error.IsDamage() ? 0 : 1;
+      }
+      return 2;
+    });
+    ASSERT_EQ(status, 0) << view << "\n1: not damage, 2: read whole, -1: still reading after " << ChildsTimeLimit
+                         << " s";
+
+    Start();
+    EXPECT_EQ(Preferences::GetInt("level"), 2) << view;
+    EXPECT_THAT(std::exchange(errors, {}),
+                ElementsAre(AllOf(HasSubstr("preferences.damaged-1.db"), HasSubstr("The backup is used"))))
+        << view;
+    runtime.reset();
+    fs::remove_all(folder);
   }
 }
 
@@ -391,6 +426,42 @@ TEST_F(SqliteStoreTest, AFileRemovedDuringPlayIsWrittenAnewWholeAndLeavesNothing
     fs::remove_all(folder);
   }
   EXPECT_THAT(errors, ElementsAre());
+}
+
+TEST_F(SqliteStoreTest, AFileRemovedDuringPlayIsWrittenAnewASecondLaterWithoutASync) {
+  std::chrono::steady_clock::time_point now;
+  host::SqliteStore store(folder, [&now] { return now; });
+  store.Load();
+  store.Commit({{"level", 1}, {"name", "Ant"}});
+  fs::remove(file);
+
+  now += std::chrono::milliseconds(999);
+  store.Commit({{"level", 2}});
+  EXPECT_FALSE(fs::exists(file)) << "it looks no more often than once a second";
+  now += std::chrono::milliseconds(1);
+  store.Commit({{"level", 3}});
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(host::PreferenceTable::Read(file), (host::PreferenceValues{{"level", 3}, {"name", "Ant"}}));
+}
+
+// After a kill the journals stand beside the file. When only the file is removed then, they belong to nothing, and
+// left there they would be played into the file that the backup makes anew.
+TEST_F(SqliteStoreTest, TheJournalsOfAFileRemovedAfterAKillAreNotPlayedIntoTheNewFile) {
+  PlayTwice();
+  InAChildProcess([this]() -> int {
+    host::SqliteStore store(folder);
+    store.Load();
+    store.Commit({{"level", 9}, {"only in the journal", 1}});
+    _exit(0);
+  });
+  ASSERT_TRUE(fs::exists(file.string() + "-wal"));
+  fs::remove(file);
+
+  Start();
+  SaveLevel(3);
+  runtime.reset();
+  EXPECT_EQ(host::PreferenceTable::Read(file), (host::PreferenceValues{{"level", 3}, {"name", "Ant 2"}}));
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("is missing. The backup is used")));
 }
 
 // What a kill leaves of a draft is gone at the next start, or, when it is whole and the file that it was to replace is
@@ -455,7 +526,8 @@ TEST_F(SqliteStoreTest, ACopyThatFindsItsFolderClaimedByAnotherStopsWritingThere
     SaveLevel(2);
     runtime->SetFocus(false);
     runtime->SetFocus(true);
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("another copy of the game has taken the data folder")));
+    EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("cannot be saved any more"),
+                                          HasSubstr("another copy of the game has taken the data folder"))));
   }
   // Not even once the other has quit.
   for (int second = 0; second < 5; ++second) SaveLevel(3 + second);
@@ -512,6 +584,31 @@ TEST_F(SqliteStoreTest, ADiskThatFillsUpDuringPlayLosesNothing) {
   EXPECT_EQ(errors.size(), 1u);
   Step(1);
   EXPECT_EQ(host::PreferenceTable::Read(file), (host::PreferenceValues{{"level", 2}}));
+}
+
+// The journal starts again at its beginning once it is folded in, so that a commit may find room there while the file
+// has none to grow into.
+TEST_F(SqliteStoreTest, AFoldThatFailsAfterItsCommitIsToldOnceAndLosesNothing) {
+  host::SqliteStore store(folder);
+  store.Load();
+  store.Commit({{"first", std::string(200'000, 'a')}});
+  std::vector<std::pair<engine::LogLevel, std::string>> lines;
+  {
+    const FullDisk noRoomToGrow(fs::file_size(file) + 4096);
+    engine::HeldLines held;
+    store.Commit({{"second", std::string(100'000, 'b')}});
+    store.Commit({{"third", 3}});
+    lines = held.Take();
+  }
+  EXPECT_THAT(lines, ElementsAre(testing::Pair(engine::LogLevel::Warning,
+                                               HasSubstr("The journal of the save cannot be folded into it"))));
+  EXPECT_EQ(host::PreferenceTable::Read(file).at("third"), engine::PreferenceValue(3));
+  const engine::HeldLines held;
+  store.Commit({{"fourth", std::string(100'000, 'd')}});
+  store.Sync();
+  const host::PreferenceValues stored = host::PreferenceTable::Read(file);
+  EXPECT_EQ(stored.size(), 4u);
+  EXPECT_EQ(stored.at("second"), engine::PreferenceValue(std::string(100'000, 'b')));
 }
 
 TEST_F(SqliteStoreTest, AKillAtAnyMomentLeavesOneWholeFrame) {

@@ -13,9 +13,11 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/state.h"
 #include "engine/core/time.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/rect_transform.h"
@@ -127,14 +129,66 @@ bool IsSurface(const ShownWidget& shown) {
   return image && image->Alpha() > 0 && image->IsRaycastTarget();
 }
 
-/// Pairs of controls in view whose rectangles share more than a pixel each way, as "A/B" in the order of their names. A
+/// Whether a control is part of the guide's figure: its box, what the box holds, and the hand that points from it.
+bool IsGuide(const SceneObject& control) {
+  for (const SceneObject* above = &control; above; above = above->Parent()) {
+    if (above->Name() == "GuideText" || above->Name() == "GuideFinger") return true;
+  }
+  return false;
+}
+
+/// The ends of each row of a sprite's pixels that are not transparent, as shares of its area from the bottom left: the
+/// corners of its whole area when it has no sprite, or none that shows.
+const std::vector<Vec2>& DrawnOutline(const Sprite* sprite) {
+  static const std::vector<Vec2> whole{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+  static std::map<const Sprite*, std::vector<Vec2>> known;
+  if (!sprite || !sprite->GetTexture()) return whole;
+  if (const auto found = known.find(sprite); found != known.end()) return found->second;
+  const Picture& pixels = sprite->GetTexture()->Pixels();
+  const Rect area = sprite->Area();
+  constexpr std::uint8_t Seen = 16;
+  std::vector<Vec2> outline;
+  for (int y = int(area.Min().y); y < int(area.Max().y); ++y) {
+    int first = int(area.Max().x), last = -1;
+    for (int x = int(area.Min().x); x < int(area.Max().x); ++x) {
+      if (pixels.At(x, y).a < Seen) continue;
+      first = std::min(first, x);
+      last = x;
+    }
+    if (last < 0) continue;
+    for (const Vec2 corner : {Vec2(first, y), Vec2(first, y + 1), Vec2(last + 1, y), Vec2(last + 1, y + 1)}) {
+      outline.push_back((corner - area.Min()) / area.Size());
+    }
+  }
+  return known.emplace(sprite, outline.empty() ? whole : std::move(outline)).first->second;
+}
+
+/// On the screen, the box round the pixels of an image that are not transparent, however it is turned.
+Rect DrawnOnScreen(const Image& image) {
+  const auto corners = image.GetRectTransform().WorldCorners();
+  Vec2 min(std::numeric_limits<float>::max()), max = -min;
+  for (const Vec2 share : DrawnOutline(image.GetSprite().get())) {
+    const Vec2 point(corners[0] + (corners[3] - corners[0]) * share.x + (corners[1] - corners[0]) * share.y);
+    min = glm::min(min, point);
+    max = glm::max(max, point);
+  }
+  return Rect::Between(min, max);
+}
+
+/// Pairs of controls in view whose measures share more than a pixel each way, as "A/B" in the order of their names. A
 /// control in view shows some of itself or of what it holds, and is measured round its rectangle and the images below
 /// it that belong to no control of their own, so that a ring or a tag that pokes out of it counts. A control and what
-/// lies inside it make no pair, and an open panel hides what is drawn before it, outside it.
+/// lies inside it make no pair, nor do the parts of the guide's figure, and an open panel hides what is drawn before
+/// it, outside it. A control that neither takes taps nor draws itself, as the guide's hand, is measured round the
+/// pixels of its pictures instead, without the empty margin that its rectangle has.
 Json Overlaps() {
   struct Control {
     std::size_t drawn;
     Rect rect;
+    /// Round the pixels that its images draw, for a control that is only pictures.
+    std::optional<Rect> pictures;
+    /// It takes taps, or draws itself.
+    bool takesTaps;
   };
   std::map<const SceneObject*, Control> controls;
   std::map<const SceneObject*, std::size_t> panels;
@@ -148,13 +202,22 @@ Json Overlaps() {
         first = std::min(first, drawn);
       }
       if (!IsControl(*above) || !above->Get<RectTransform>()) continue;
-      auto& control =
-          controls.try_emplace(above, Control{drawn, OnScreen(above->Require<RectTransform>())}).first->second;
+      const bool itself = above->Get<Button>() || above->Get<Graphic>();
+      auto& control = controls.try_emplace(above, Control{drawn, OnScreen(above->Require<RectTransform>()), {}, itself})
+                          .first->second;
       control.drawn = std::min(control.drawn, drawn);
     }
-    if (const SceneObject* owner = ControlOf(object); owner && IsSurface(shown[drawn])) {
-      Rect& rect = controls.at(owner).rect;
-      rect = rect.Around(OnScreen(shown[drawn].widget->GetRectTransform()));
+    const SceneObject* owner = ControlOf(object);
+    if (!owner) continue;
+    Control& control = controls.at(owner);
+    if (IsSurface(shown[drawn])) {
+      control.rect = control.rect.Around(OnScreen(shown[drawn].widget->GetRectTransform()));
+      control.takesTaps = true;
+    }
+    if (const auto* image = dynamic_cast<const Image*>(shown[drawn].widget); image && image->Alpha() > 0) {
+      const Rect seen = DrawnOnScreen(*image);
+      if (seen.width > 0 && seen.height > 0)
+        control.pictures = control.pictures ? control.pictures->Around(seen) : seen;
     }
   }
   std::erase_if(controls, [&panels](const auto& control) {
@@ -162,6 +225,9 @@ Json Overlaps() {
       return control.second.drawn < panel.second && !IsWithin(*control.first, *panel.first);
     });
   });
+  for (auto& [object, control] : controls) {
+    if (!control.takesTaps && control.pictures) control.rect = *control.pictures;
+  }
 
   constexpr float Pixel = 1;
   std::set<std::string> pairs;
@@ -169,7 +235,7 @@ Json Overlaps() {
     for (auto second = std::next(first); second != controls.end(); ++second) {
       const auto& [a, inA] = *first;
       const auto& [b, inB] = *second;
-      if (IsWithin(*a, *b) || IsWithin(*b, *a)) continue;
+      if (IsWithin(*a, *b) || IsWithin(*b, *a) || (IsGuide(*a) && IsGuide(*b))) continue;
       const Vec2 shared = glm::min(inA.rect.Max(), inB.rect.Max()) - glm::max(inA.rect.Min(), inB.rect.Min());
       if (shared.x <= Pixel || shared.y <= Pixel) continue;
       const auto names = std::minmax(a->Name(), b->Name());

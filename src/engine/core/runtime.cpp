@@ -94,20 +94,20 @@ void Runtime::Draw() {
 void Runtime::SetFocus(bool hasFocus) {
   if (std::exchange(_hasFocus, hasFocus) == hasFocus) return;
   State<World>().TellFocus(hasFocus);
-  if (!hasFocus) Preferences::WriteThrough();
+  if (!hasFocus) Preferences::WriteThrough(Preferences::Then::GoOn);
 }
 
 void Runtime::SetPaused(bool paused) {
   if (std::exchange(_paused, paused) == paused) return;
   State<World>().TellPause(paused);
-  if (paused) Preferences::WriteThrough();
+  if (paused) Preferences::WriteThrough(Preferences::Then::GoOn);
 }
 
 void Runtime::Quit() {
   _quitRequested = true;
   if (!std::exchange(_hasQuit, true)) State<World>().TellQuit();
   State<World>().Clear();
-  Preferences::WriteThrough();
+  Preferences::WriteThrough(Preferences::Then::Quit);
 }
 
 void Runtime::Post(std::function<void()> action) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,6 +16,12 @@ struct PreferenceChange {
   std::optional<PreferenceValue> value;
 };
 
+/// Thrown by a store that will take nothing more in this run, so that trying again is of no use.
+class StoreClosed : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
 /// Where the preferences rest between runs. After Load, it is called on a thread of its own, never on two at once.
 class PreferenceStore {
 public:
@@ -23,7 +30,8 @@ public:
   /// Every stored key with its value. Called once, when a runtime starts, and may log what it had to repair.
   virtual std::vector<PreferenceChange> Load() = 0;
 
-  /// Stores all of the changes or none. Throws, saying why, when it stored none; they are then offered again later.
+  /// Stores all of the changes or none. Throws, saying why, when it stored none; they are then offered again later,
+  /// unless it threw StoreClosed.
   virtual void Commit(const std::vector<PreferenceChange>& changes) = 0;
 
   /// Makes what was committed outlast a power cut. Throws, saying why, when it cannot.

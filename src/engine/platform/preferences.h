@@ -14,12 +14,16 @@ class Event;
 /// frame, and the changes of all frames saved since the last commit are committed together, at the end of a frame, at
 /// most once a second: a kill leaves the state of a whole frame of at most a second ago, never half of one. The store
 /// works on a thread of its own, so that in play the frame never waits for the disk; losing focus, pausing and quitting
-/// commit at once and wait until the disk has it all. Setting a key to the value that it has, and saving with nothing
-/// changed, cost nothing. When the store fails, one error is logged, everything is tried again every second, and one
-/// more line says when it has all been going to the disk for a while again. Every 50 seconds of play the store is asked
-/// to bring its backup up to date.
+/// commit at once and wait until the disk has it all, but only so long: 2 s, and 5 s when quitting. What the store was
+/// given then stays given, and is on the disk if it answers later. Setting a key to the value that it has, and saving
+/// with nothing changed, cost nothing. When the store fails, one error is logged for the save and one for its backup,
+/// everything is tried again every second, and one more line says when it has all been going to the disk for a minute
+/// again. Every 50 seconds of play the store is asked to bring its backup up to date.
 class Preferences {
 public:
+  /// What comes after a write-through: the game goes on, or it ends, which is worth waiting for a little longer.
+  enum class Then { GoOn, Quit };
+
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
   static std::string GetString(std::string_view key, std::string_view fallback = {});
@@ -51,7 +55,8 @@ private:
 
   static void Load();
   static void CommitIfSaved();
-  static void WriteThrough();
+  /// Commits and syncs at once, and waits for the disk: 2 s at most, or 5 s before the game ends.
+  static void WriteThrough(Then then);
 };
 
 }  // namespace engine

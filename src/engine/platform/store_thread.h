@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -24,39 +26,59 @@ struct StoreWork {
 /// Runs a preference store's work on a thread of its own, one piece at a time, so that the frame never waits for the
 /// disk. The lines that the store logs meanwhile are held back and come with the answer, to be logged by the thread
 /// that takes it.
+///
+/// The thread and the store outlive this object for as long as a piece of work keeps them busy: a disk that does not
+/// answer never keeps its owner from going on, or the program from ending.
 class StoreThread {
 public:
-  /// The outcome of one piece of work: why not all of it was done, or nothing; and whether the changes reached the
-  /// store, and were synced if asked, which leaves only the backup to have failed.
+  /// The outcome of one piece of work.
   struct Answer {
+    /// Why not all of it was done; empty when all was.
     std::string problem;
-    bool saved = false;
+    /// The changes reached the store, and were synced if asked: only the backup can have failed.
+    bool stored = false;
+    /// The store takes nothing more in this run (it threw StoreClosed), so that trying again is of no use.
+    bool closed = false;
     std::vector<std::pair<LogLevel, std::string>> lines;
   };
 
-  explicit StoreThread(PreferenceStore& store) : _store(store) {}
+  /// Makes the thread, or leaves that to Start when the system cannot make one now.
+  explicit StoreThread(std::shared_ptr<PreferenceStore> store);
   StoreThread(const StoreThread&) = delete;
   StoreThread& operator=(const StoreThread&) = delete;
-  /// Finishes the work under way.
+  /// Ends the thread once it is idle; work under way goes on without an owner and its answer is dropped.
   ~StoreThread();
 
-  /// Starts the work. Only while nothing is under way or unanswered.
+  /// Starts the work. Only while nothing is under way or unanswered. Throws std::system_error, having started
+  /// nothing, when there is no thread and none can be made.
   void Start(StoreWork work);
   /// The answer to the work started last, once it is done; none while it is under way, or when it was taken.
   std::optional<Answer> TakeAnswer();
   /// Returns once the work started last is done.
   void Wait();
+  /// Returns once the work started last is done, true; or at the deadline, false.
+  bool WaitUntil(std::chrono::steady_clock::time_point deadline);
 
 private:
-  void Work(const std::stop_token& stop);
+  /// All that the thread uses, which it owns as much as this object does.
+  struct Shared {
+    explicit Shared(std::shared_ptr<PreferenceStore> store) : store(std::move(store)) {}
+    bool Idle() const { return !busy && !work; }
 
-  PreferenceStore& _store;
-  std::mutex _mutex;
-  std::condition_variable_any _changed;
-  std::optional<StoreWork> _work;
-  std::optional<Answer> _answer;
-  bool _busy = false;
-  // Last, so that it ends before what it uses.
+    const std::shared_ptr<PreferenceStore> store;
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    std::optional<StoreWork> work;
+    std::optional<Answer> answer;
+    bool busy = false;
+  };
+
+  static void Work(const std::shared_ptr<Shared>& shared, const std::stop_token& stop);
+  static Answer Do(PreferenceStore& store, const StoreWork& work);
+
+  void MakeThread();
+
+  std::shared_ptr<Shared> _shared;
   std::jthread _thread;
 };
 

@@ -29,11 +29,12 @@ void MoveIfPresent(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(const fs::path& folder)
+SqliteStore::SqliteStore(const fs::path& folder, Clock now)
     : _lock(std::in_place, folder),
       _file(folder / "preferences.db"),
       _backup(folder / "preferences.backup.db"),
-      _draft(folder / "preferences.draft.db") {}
+      _draft(folder / "preferences.draft.db"),
+      _now(std::move(now)) {}
 
 std::vector<engine::PreferenceChange> SqliteStore::Load() {
   _table.reset();
@@ -87,9 +88,19 @@ void SqliteStore::Commit(const std::vector<engine::PreferenceChange>& changes) {
       _values.erase(key);
     }
   }
-  if (_journalPages >= PagesToFold) {
+  if (_journalPages >= PagesToFold) FoldJournal();
+}
+
+void SqliteStore::FoldJournal() {
+  try {
     Writing([this] { _table->Fold(); });
     _journalPages = 0;
+    _foldFailed = false;
+  } catch (const std::runtime_error& error) {
+    // The commit is in the journal, and read from there as well as from the file: only the room it takes is at stake.
+    if (std::exchange(_foldFailed, true)) return;
+    Log::Warning(
+        fmt::format("The journal of the save cannot be folded into it, and will be tried again: {}", error.what()));
   }
 }
 
@@ -112,6 +123,8 @@ void SqliteStore::RefreshBackup() {
     // The folder may have been removed since the file was last looked for.
     ClaimFolder();
     WriteBackup(_values);
+  } catch (const engine::StoreClosed&) {
+    throw;
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(fmt::format("{} cannot be written: {}", _backup.string(), error.what()));
   }
@@ -231,7 +244,7 @@ void SqliteStore::LookForTheFile() {
 }
 
 bool SqliteStore::IsTimeToLookForTheFile() {
-  const auto now = std::chrono::steady_clock::now();
+  const auto now = _now();
   if (now < _nextLookForTheFile) return false;
   _nextLookForTheFile = now + BetweenLooksForTheFile;
   return true;
@@ -278,12 +291,12 @@ void SqliteStore::ClaimFolder() {
     // Made anew by another copy of the game, whose files must never be touched, not even once it has quit.
     _displaced = fmt::format("another copy of the game has taken the data folder {}, so this one saves there no more",
                              folder.string());
-    throw std::runtime_error(_displaced);
+    throw engine::StoreClosed(_displaced);
   }
 }
 
 void SqliteStore::RefuseIfDisplaced() const {
-  if (!_displaced.empty()) throw std::runtime_error(_displaced);
+  if (!_displaced.empty()) throw engine::StoreClosed(_displaced);
 }
 
 fs::path SqliteStore::PlaceForDamagedFile() const {
@@ -300,6 +313,9 @@ template <class Write>
 void SqliteStore::Writing(Write write) {
   try {
     write();
+  } catch (const engine::StoreClosed&) {
+    _table.reset();
+    throw;
   } catch (const std::runtime_error& error) {
     _table.reset();
     const auto* fromDatabase = dynamic_cast<const DatabaseError*>(&error);

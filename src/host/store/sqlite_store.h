@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include "host/store/folder_lock.h"
@@ -20,8 +21,11 @@ namespace host {
 /// It is used by one thread at a time, which need not be the one that made it.
 class SqliteStore final : public engine::PreferenceStore {
 public:
-  /// Claims the folder. Throws, with a message for the player, when another copy of the game has it.
-  explicit SqliteStore(const std::filesystem::path& folder);
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+  /// Claims the folder. Throws, with a message for the player, when another copy of the game has it. `now` is the
+  /// clock of the looks for a removed file.
+  explicit SqliteStore(const std::filesystem::path& folder, Clock now = std::chrono::steady_clock::now);
 
   /// Throws when the file, or the backup that should replace it, is there but cannot be read: a new game must not
   /// take the place of a good save.
@@ -46,13 +50,15 @@ private:
   /// Writes the values into the draft, and then `place` gives it its name; leaves no draft when either fails.
   template <class Place>
   void FromDraft(const PreferenceValues& values, Place place);
+  /// Folds the journal into the file; a failure is told once, and the next commit tries again.
+  void FoldJournal();
   void OpenTable();
   /// Notices that the file that the table writes to has been removed or replaced.
   void LookForTheFile();
   bool IsTimeToLookForTheFile();
   void Rebuild();
-  /// Claims the folder again once it has been removed and made anew. Throws when another copy of the game has it, and
-  /// from then on every write is refused.
+  /// Claims the folder again once it has been removed and made anew. Throws StoreClosed when another copy of the game
+  /// has it, and from then on every write is refused so.
   void ClaimFolder();
   void RefuseIfDisplaced() const;
   std::filesystem::path PlaceForDamagedFile() const;
@@ -72,6 +78,7 @@ private:
   std::optional<PreferenceTable> _table;
   bool _isDamaged = false;
   bool _wasRemoved = false;
+  const Clock _now;
   std::chrono::steady_clock::time_point _nextLookForTheFile;
   /// Why the backup read as damaged. While it says anything, the backup is moved aside before another takes its place.
   std::string _backupDamage;
@@ -82,6 +89,8 @@ private:
   std::uint64_t _backedUp = 0;
   /// The pages in the journal after the last commit.
   int _journalPages = 0;
+  /// Folding the journal failed, and has not worked since.
+  bool _foldFailed = false;
 };
 
 }  // namespace host

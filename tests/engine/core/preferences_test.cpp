@@ -1,10 +1,27 @@
 #include "engine/platform/preferences.h"
 
+#include <dlfcn.h>
+#include <pthread.h>
+
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
+#include "engine/core/log.h"
 #include "engine/platform/settings.h"
 #include "support/test_run.h"
+
+namespace {
+/// While set, the system makes no thread, as when a process is at its limit.
+std::atomic<bool> refuseThreads = false;
+}  // namespace
+
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*run)(void*),
+                              void* argument) {
+  using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+  static const auto create = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
+  return refuseThreads ? EAGAIN : create(thread, attributes, run, argument);
+}
 
 using namespace engine;
 using testing::AllOf;
@@ -123,25 +140,28 @@ TEST(PreferencesTest, AFailingStoreGivesOneErrorAndGetsEverythingLater) {
 }
 
 // A disk that is nearly full takes the commits that fit into the journal's pages, for minutes at times, and refuses
-// others and the backups, which need room of their own.
+// others and the backups, which need room of their own. The player hears once of each of the two.
 TEST(PreferencesTest, AStoreThatTakesSomeWritesAndRefusesOthersIsOneOutage) {
   struct Obstacle {
-    int framesOfEachCycle, refusedOfThem;
+    int framesOfEachCycle, refusedOfThem, framesIn;
     bool backups;
-    const char* line;
+    std::vector<std::string> lines;
   };
-  for (const auto& [cycle, refused, backups, line] :
-       {Obstacle{150, 100, false, "cannot be saved"}, Obstacle{90 * 60, 60, true, "cannot be saved"},
-        Obstacle{1, 0, true, "backup of the game cannot be written"}}) {
+  const std::string save = "The game cannot be saved, and will keep trying", backup = "backup of the game cannot be";
+  for (const auto& [cycle, refused, framesIn, backups, lines] :
+       {Obstacle{150, 100, 0, false, {save}}, Obstacle{90 * 60, 60, 0, true, {save, backup}},
+        Obstacle{1, 0, 0, true, {backup}}, Obstacle{600 * 60, 60, 480 * 60, true, {backup, save}}}) {
     TestRun run;
     for (int frame = 1; frame <= 60 * 600; ++frame) {
-      run.store->full = frame % cycle < refused;
+      run.store->full = (frame + framesIn) % cycle < refused;
       run.store->backupFull = backups;
       Preferences::SetInt("frame", frame);
       Preferences::Save();
       run.Step();
     }
-    EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr(line))) << cycle;
+    const std::vector<std::string> errors = run.TakeErrors();
+    ASSERT_EQ(errors.size(), lines.size()) << cycle << ": " << testing::PrintToString(errors);
+    for (std::size_t line = 0; line < lines.size(); ++line) EXPECT_THAT(errors[line], HasSubstr(lines[line]));
     run.TakeInfos();
 
     run.store->full = run.store->backupFull = false;
@@ -150,6 +170,161 @@ TEST(PreferencesTest, AStoreThatTakesSomeWritesAndRefusesOthersIsOneOutage) {
     run.Wait(120);
     EXPECT_THAT(run.TakeInfos(), ElementsAre(HasSubstr("saved again"))) << cycle;
   }
+}
+
+/// A disk that stops answering: each sync waits until it is let through, or twenty seconds have passed.
+struct StallingStore final : PreferenceStore {
+  std::vector<PreferenceChange> Load() override { return {}; }
+  void Commit(const std::vector<PreferenceChange>& changes) override {
+    const std::scoped_lock lock(mutex);
+    for (const auto& [key, value] : changes) values[key] = *value;
+  }
+  void Sync() override {
+    std::unique_lock lock(mutex);
+    answering.wait_for(lock, std::chrono::seconds(20), [this] { return !stalled; });
+    ++syncs;
+    answering.notify_all();
+  }
+
+  void Answer() {
+    const std::scoped_lock lock(mutex);
+    stalled = false;
+    answering.notify_all();
+  }
+  bool WaitForSyncs(int count) {
+    std::unique_lock lock(mutex);
+    return answering.wait_for(lock, std::chrono::seconds(20), [&] { return syncs >= count; });
+  }
+  int Syncs() {
+    const std::scoped_lock lock(mutex);
+    return syncs;
+  }
+
+  std::mutex mutex;
+  std::condition_variable answering;
+  bool stalled = true;
+  int syncs = 0;
+  std::map<std::string, PreferenceValue> values;
+};
+
+TEST(PreferencesTest, ADiskThatStopsAnsweringHoldsUpNeitherFocusLossNorPauseNorQuit) {
+  const auto store = std::make_shared<StallingStore>();
+  {
+    TestRun run({}, {.adjustHost = [&](Host& host) { host.preferences = store; }});
+    Preferences::SetInt("frame", 1);
+    Preferences::Save();
+    run.Runtime().SetFocus(false);
+    run.Runtime().SetFocus(true);
+    for (int frame = 2; frame <= 120; ++frame) {
+      Preferences::SetInt("frame", frame);
+      Preferences::Save();
+      run.Runtime().Step(1.0 / 60);
+    }
+    run.Runtime().SetPaused(true);
+    run.Runtime().SetPaused(false);
+    EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("The disk has not answered for 2 s, so the game goes on")));
+    EXPECT_EQ(Preferences::GetInt("frame"), 120);
+    run.Runtime().Quit();
+    EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("so the game quits without waiting for it")));
+    EXPECT_EQ(store->Syncs(), 0);
+  }
+  // The game has ended, and what it handed over goes to the disk once that answers.
+  EXPECT_EQ(store->Syncs(), 0);
+  store->Answer();
+  EXPECT_TRUE(store->WaitForSyncs(1));
+  EXPECT_EQ(store->values.at("frame"), PreferenceValue(1));
+
+  // A quit that finds the disk silent waits a little longer, and then ends all the same.
+  const auto silentAtQuit = std::make_shared<StallingStore>();
+  {
+    TestRun run({}, {.adjustHost = [&](Host& host) { host.preferences = silentAtQuit; }});
+    Preferences::SetInt("frame", 1);
+    Preferences::Save();
+    run.Runtime().Quit();
+    EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("The disk has not answered for 5 s, so the game quits")));
+  }
+  EXPECT_EQ(silentAtQuit->Syncs(), 0);
+  silentAtQuit->Answer();
+  EXPECT_TRUE(silentAtQuit->WaitForSyncs(1));
+}
+
+/// A store that fails as it is told to, and logs a line of its own at each commit.
+struct FaultyStore final : PreferenceStore {
+  std::vector<PreferenceChange> Load() override { return {}; }
+  void Commit(const std::vector<PreferenceChange>& changes) override {
+    ++commits;
+    Log::Warning("The store was given " + std::to_string(changes.size()) + " changes");
+    if (commitFault) commitFault();
+    for (const auto& [key, value] : changes) values[key] = *value;
+  }
+  void Sync() override {
+    ++syncs;
+    if (syncFault) std::exchange(syncFault, {})();
+  }
+
+  std::function<void()> commitFault, syncFault;
+  std::map<std::string, PreferenceValue> values;
+  int commits = 0, syncs = 0;
+};
+
+TEST(PreferencesTest, TheLinesThatTheStoreLogsReachTheLog) {
+  const auto store = std::make_shared<FaultyStore>();
+  TestRun run({}, {.adjustHost = [&](Host& host) { host.preferences = store; }});
+  Preferences::SetInt("level", 1);
+  Preferences::SetInt("money", 2);
+  Preferences::Save();
+  run.Step();
+  EXPECT_THAT(run.TakeWarnings(), ElementsAre("The store was given 2 changes"));
+}
+
+// Every failure is told, and what was not stored is offered again, unless the store takes nothing more.
+TEST(PreferencesTest, AStoreThatFailsIsToldOfAndTriedAgainUnlessItIsClosed) {
+  struct Fault {
+    std::function<void(FaultyStore&)> strike;
+    const char* line;
+    int commitsAfter;
+  };
+  const auto once = [](std::function<void()>& fault, std::function<void()> failure) {
+    fault = [&fault, failure] {
+      fault = {};
+      failure();
+    };
+  };
+  const Fault faults[] = {
+      {[&](FaultyStore& store) { once(store.commitFault, [] { throw std::runtime_error(""); }); },
+       "The game cannot be saved, and will keep trying: an error that gave no reason", 2},
+      {[](FaultyStore& store) { store.syncFault = [] { throw std::runtime_error("the disk lost power"); }; },
+       "The game cannot be saved, and will keep trying: the disk lost power", 2},
+      {[](FaultyStore& store) { store.commitFault = [] { throw StoreClosed("another copy has the folder"); }; },
+       "The game cannot be saved any more: another copy has the folder", 1},
+  };
+  for (const auto& [strike, line, commitsAfter] : faults) {
+    const auto store = std::make_shared<FaultyStore>();
+    TestRun run({}, {.adjustHost = [&](Host& host) { host.preferences = store; }});
+    strike(*store);
+    Preferences::SetInt("level", 1);
+    Preferences::Save();
+    run.Runtime().SetFocus(false);
+    run.Runtime().SetFocus(true);
+    run.Wait(5);
+    EXPECT_THAT(run.TakeErrors(), ElementsAre(line));
+    EXPECT_EQ(store->commits, commitsAfter) << line;
+    EXPECT_EQ(store->values.contains("level"), commitsAfter > 1) << line;
+    run.TakeWarnings();
+  }
+}
+
+TEST(PreferencesTest, AThreadThatCannotBeMadeIsToldOfAndMadeLater) {
+  refuseThreads = true;
+  TestRun run;
+  Preferences::SetInt("level", 1);
+  Preferences::Save();
+  run.Runtime().SetFocus(false);
+  run.Step();
+  refuseThreads = false;
+  EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("cannot be saved, and will keep trying: no thread can be made")));
+  run.Wait(1.1);
+  EXPECT_EQ(run.store->values.at("level"), PreferenceValue(1));
 }
 
 TEST(SettingsTest, ThePlayersFileOverridesValueByValueOrIsIgnoredWhole) {

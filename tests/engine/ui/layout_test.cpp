@@ -109,6 +109,26 @@ TEST_F(Layout, AWidePlaceHoldsWhileOthersMoveTheObjectAndTheTurnBackShowsWhereTh
   EXPECT_EQ(RectOf("Button").AnchoredPosition(), Vec2(0, 300));
 }
 
+TEST_F(Layout, ARectangleGivenANewParentInAWideWindowTakesItsWidePlaceThereAndKeepsItsOwn) {
+  LoadInterface(run, R"([
+    {"name": "Left", "components": {"RectTransform": {"anchor": "left", "pivot": "left", "size": 400}}, "children": [
+      {"name": "Button", "components": {
+        "RectTransform": {"anchor": "bottom", "position": [0, 100], "size": 100},
+        "WideLayout": {"anchor": "top", "position": [0, -100]}}}]},
+    {"name": "Right", "components": {"RectTransform": {"anchor": "right", "pivot": "right", "size": 400}}}])");
+  run.device->screenSize = {1920, 1080};
+  run.Step();
+
+  run.Object("Button").SetParent(&run.Object("Right"));
+  run.Step();
+  EXPECT_THAT(OnScreen("Button"), Covers(1670, 590, 100, 100)) << "at the top of its new parent";
+  EXPECT_EQ(RectOf("Button").AnchoredPosition(), Vec2(0, 100));
+
+  run.device->screenSize = {1080, 1920};
+  run.Step();
+  EXPECT_THAT(OnScreen("Button"), Covers(830, 810, 100, 100)) << "at the bottom of its new parent";
+}
+
 TEST_F(Layout, AgreesWithAPositionOrParentThatCodeSets) {
   LoadInterface(run, R"([
     {"name": "Bar", "components": {"RectTransform": {"anchor": "bottom", "pivot": "bottom", "size": [400, 200]}}},
