@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game on a disk that stops answering: from a moment in play on, every sync sleeps for ever. The game must go
 # on drawing frames, also after a focus loss and once the focus is back, and must end within 10 s of SIGTERM, and of
-# closing its window, with one error line that says the disk did not answer. It needs a display, and xdotool.
+# closing its window. The focus loss and the quit each say in one error line that the disk has not answered. It needs
+# a display, and xdotool.
 #
 #   tests/stress/disk_stops_answering.sh [GAME HANG_SYNCS CLOSE_WINDOW]      the programs in build/ by default
 #
@@ -52,11 +53,17 @@ draws_on() {
     fail "The game drew $((after - before)) frames in the two seconds from $2 s after $1 on.$(said)"
 }
 
-# ends_after WHAT COMMAND...: the game ends within the time allowed after the command, normally, with one error line
-# that says why it waited.
+# told WHAT LINES PATTERN: after WHAT, the game has logged that many lines in all, and the last is like the pattern.
+told() {
+  [[ $(wc -l <"$scratch/errors") == "$2" && $(tail -n 1 "$scratch/errors") == $3 ]] ||
+    fail "After $1 the game should have said in line $2 that the disk has not answered.$(said)"
+}
+
+# ends_after WHAT LINES COMMAND...: the game ends normally within the time allowed after the command, and has logged
+# that many lines in all, the last of which says that it quits without waiting for the disk.
 ends_after() {
   local started=${EPOCHREALTIME/./} took status=0
-  "${@:2}"
+  "${@:3}"
   while kill -0 $game_pid 2>/dev/null; do
     ((${EPOCHREALTIME/./} - started < seconds_to_end * 1000000)) ||
       fail "The game still ran $seconds_to_end s after $1.$(said)"
@@ -66,9 +73,8 @@ ends_after() {
   wait $game_pid || status=$?
   game_pid=
   ((status < 128)) || fail "The game died of signal $((status - 128)) after $1.$(said)"
-  [[ $(wc -l <"$scratch/errors") == 1 && $(<"$scratch/errors") == *disk* ]] ||
-    fail "After $1, the game said, in place of one line on the disk: $(<"$scratch/errors")"
-  echo "After $1 it ended in $((took / 10)).$((took % 10)) s with status $status and: $(<"$scratch/errors")"
+  told "$1" "$2" "*disk has not answered*quits without waiting*"
+  echo "After $1 the game ended in $((took / 10)).$((took % 10)) s with status $status, and said: $(tail -n 1 "$scratch/errors")"
 }
 
 # To the root window, the only one at depth 0: with no window manager, nothing gives the focus back meanwhile.
@@ -80,9 +86,10 @@ focus_away
 draws_on "a focus loss" 3
 # Else the disk answered the focus loss, and the frames since show nothing.
 [[ -s $HANG_SYNCS_ONCE ]] || fail "No sync hung by 5 s after a focus loss"
+told "a focus loss" 1 "*disk has not answered*goes on without waiting*"
 xdotool windowfocus "$window"
 draws_on "the focus came back" 1
-ends_after SIGTERM kill -s TERM $game_pid
+ends_after SIGTERM 2 kill -s TERM $game_pid
 
 start
-ends_after "closing the window" "$close_window" "$window"
+ends_after "closing the window" 1 "$close_window" "$window"
