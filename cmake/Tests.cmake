@@ -66,6 +66,16 @@ add_library(exit_before_rename MODULE tests/stress/exit_before_rename.cpp)
 set_target_properties(exit_before_rename PROPERTIES PREFIX "")
 target_link_libraries(exit_before_rename PRIVATE ${CMAKE_DL_LIBS})
 
+# Stands in for a disk that stops answering, and counts the frames drawn meanwhile.
+add_library(hang_syncs MODULE tests/stress/hang_syncs.cpp)
+set_target_properties(hang_syncs PROPERTIES PREFIX "")
+target_link_libraries(hang_syncs PRIVATE ${CMAKE_DL_LIBS})
+add_executable(close_window tests/stress/close_window.cpp)
+target_link_libraries(close_window PRIVATE X11::X11)
+add_test(NAME stress/disk_stops_answering COMMAND ${virtual_display} ${CMAKE_SOURCE_DIR}/tests/stress/disk_stops_answering.sh
+                                          $<TARGET_FILE:pellmoor> $<TARGET_FILE:hang_syncs> $<TARGET_FILE:close_window>)
+set_tests_properties(stress/disk_stops_answering PROPERTIES LABELS long RESOURCE_LOCK display)
+
 # A kill ends the process, so each of these takes several.
 file(GLOB kill_scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/play/kill_*.sh)
 foreach(script IN LISTS kill_scripts)
