@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <mutex>
 #include <system_error>
 #include <utility>
@@ -34,6 +36,12 @@ constexpr double Leeway = 1e-6;
 /// answering within a few seconds, and a player takes a game that stands still for a broken one.
 constexpr auto PatienceOnLeaving = std::chrono::seconds(2);
 constexpr auto PatienceOnQuit = std::chrono::seconds(5);
+
+/// "the last second", or the last so many seconds.
+std::string LastSeconds(double seconds) {
+  const int whole = std::max(1, static_cast<int>(std::ceil(seconds)));
+  return whole == 1 ? "the last second" : fmt::format("the last {} s", whole);
+}
 
 /// The preferences in memory, and which of them the store has yet to hear of. Only the main thread changes them; any
 /// thread may read them.
@@ -175,19 +183,18 @@ public:
     _unanswered = true;
     _syncOwed = true;
     const auto silent = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - _handedOverAt).count();
-    const double unstored = Time::Real() - _lastStoredAt;
     if (quitting) {
       if (std::exchange(_toldQuit, true)) return;
       Log::Error(
-          fmt::format("The disk has not answered for {} s, so the game quits without waiting for it: up to the "
-                      "last {:.0f} s of play may be lost",
-                      silent, unstored));
+          fmt::format("The disk has not answered for {} s, so the game quits without waiting for it: up to {} "
+                      "of play may be lost",
+                      silent, LastSeconds(Time::Real() - _lastStoredAt)));
     } else {
       _outage.Failed(
           Outage::Trouble::Silence,
           fmt::format("The disk has not answered for {} s, so the game goes on without waiting for it: until "
-                      "it does, closing the game may lose up to the last {:.0f} s of play",
-                      silent, unstored),
+                      "it answers, closing the game loses what is played meanwhile",
+                      silent),
           Time::Real());
     }
   }
