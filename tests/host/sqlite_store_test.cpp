@@ -587,7 +587,7 @@ TEST_F(SqliteStoreTest, ADiskThatFillsUpDuringPlayLosesNothing) {
 }
 
 // The journal starts again at its beginning once it is folded in, so that a commit may find room there while the file
-// has none to grow into.
+// has none to grow into. A sync then makes the journal outlast a power cut, and folds it in if it can.
 TEST_F(SqliteStoreTest, AFoldThatFailsAfterItsCommitIsToldOnceAndLosesNothing) {
   host::SqliteStore store(folder);
   store.Load();
@@ -598,6 +598,7 @@ TEST_F(SqliteStoreTest, AFoldThatFailsAfterItsCommitIsToldOnceAndLosesNothing) {
     engine::HeldLines held;
     store.Commit({{"second", std::string(100'000, 'b')}});
     store.Commit({{"third", 3}});
+    store.Sync();
     lines = held.Take();
   }
   EXPECT_THAT(lines, ElementsAre(testing::Pair(engine::LogLevel::Warning,

@@ -112,30 +112,63 @@ private:
   std::vector<Place*> _changed;
 };
 
-/// What the player is told of a save that fails: one error line when the save itself fails, one when its backup does,
-/// and one when the disk stops answering, each at most once in one outage; and one line more when all has worked for
-/// a minute again.
+/// A store that fails, and what the player is told of it: one error line when the save itself fails, one when its
+/// backup does, one when the disk stops answering and one when the game quits on a silent disk, each at most once in
+/// an outage; one line more when all has worked for a minute again; and one when the store takes nothing more, which
+/// ends no outage. A disk that is nearly full takes some commits and refuses others, and that is one outage, not many.
 class Outage {
 public:
-  enum class Trouble { Save, Backup, Silence };
+  enum class Trouble { Save, Backup, Silence, SilenceAtQuit };
+
+  /// The last attempt was refused, so that the next, a second later, is a retry of everything.
+  bool Failing() const { return _failing; }
+  bool IsRetryDue(double now) const { return now + Leeway >= _retryAt; }
+  /// A write-through gave up waiting for the store, which has not answered since.
+  bool Silent() const { return _silent; }
+  /// The store takes nothing more in this run.
+  bool Closed() const { return _closed; }
+
+  /// The store answered; `synced`: it took all that it was given and made it outlast a power cut.
+  void Answered(bool synced, double now) {
+    // A disk that answers after a long silence has yet to show that it keeps answering.
+    if (std::exchange(_silent, false)) _lastFailureAt = now;
+    if (synced) _failing = false;
+  }
+
+  void Refused(double now) {
+    _failing = true;
+    _retryAt = now + SecondsBetweenRetries;
+  }
+
+  void FellSilent() { _silent = true; }
 
   /// Logs `line` unless this outage has already told of this trouble.
-  void Failed(Trouble trouble, std::string_view line, double now) {
+  void Tell(Trouble trouble, std::string_view line, double now) {
     _lastFailureAt = now;
     if (std::exchange(_told[static_cast<std::size_t>(trouble)], true)) return;
     Log::Error(line);
   }
 
+  void Close(std::string_view problem) {
+    _closed = true;
+    Log::Error(fmt::format("The game cannot be saved any more: {}", problem));
+  }
+
   /// Ends the outage once nothing has failed for a minute and the store has all that it was given.
-  void Look(double now, bool allStored) {
-    if (_told == decltype(_told){} || !allStored || now < _lastFailureAt + SecondsOfHealth) return;
+  void EndWhenHealthy(double now, bool allGiven) {
+    if (_told == decltype(_told){} || _closed || _failing || !allGiven || now < _lastFailureAt + SecondsOfHealth)
+      return;
     _told = {};
     Log::Info("The game is being saved again");
   }
 
 private:
   double _lastFailureAt = 0;
-  std::array<bool, 3> _told{};
+  double _retryAt = 0;
+  bool _failing = false;
+  bool _silent = false;
+  bool _closed = false;
+  std::array<bool, 4> _told{};
 };
 
 /// Hands the preferences' changes to the store in batches, and takes its answers.
@@ -154,64 +187,70 @@ public:
 
   void CommitIfSaved() {
     if (_handedOver) TakeAnswer(_writer.TakeAnswer());
+    if (_handedOver) return;
     const double now = Time::Real();
-    if (!_handedOver) _outage.Look(now, !_failing && !_syncOwed);
-    if (_handedOver || _closed || !IsCommitDue(now)) return;
+    _outage.EndWhenHealthy(now, !_syncOwed);
+    if (TakesNoMore() || !IsCommitDue(now)) return;
     _nextCommitAt = now + SecondsBetweenCommits;
     _beforeCommit();
-    const bool backupDue = now >= _backupAt && !_failing;
+    const bool failing = _outage.Failing();
+    const bool backupDue = now >= _backupAt && !failing;
     if (backupDue) _backupAt = now + SecondsBetweenBackups;
-    if (_saveAsked || backupDue || _failing || _syncOwed) {
-      HandOver({.sync = _failing || _syncOwed, .backup = backupDue || _failing});
+    if (_saveAsked || backupDue || failing || _syncOwed) {
+      HandOver({.sync = failing || _syncOwed, .backup = backupDue || failing});
     }
   }
 
   Event<>& BeforeCommit() { return _beforeCommit; }
 
   /// Commits and syncs all that has changed, and waits for the disk, but not for ever: what the store was given stays
-  /// given, and reaches the disk if it answers later. Once it has kept a write-through waiting in vain, the next waits
-  /// no more until it answers.
+  /// given, and reaches the disk if it answers later. Once the store has kept a write-through waiting in vain, the next
+  /// ones wait no more until it answers, so that a player who leaves and comes back does not wait each time.
   void WriteThrough(Preferences::Then then) {
-    const bool quitting = then == Preferences::Then::Quit;
     if (_handedOver) TakeAnswer(_writer.TakeAnswer());
-    const Clock::time_point deadline = Clock::now() + (_unanswered ? Clock::duration() : Patience(then));
-    if (WaitForStore(deadline) && !_closed) {
+    const Clock::time_point deadline = Clock::now() + (_outage.Silent() ? Clock::duration() : Patience(then));
+    if (WaitForStoreUntil(deadline) && !TakesNoMore()) {
       HandOver({.sync = true, .backup = true});
-      if (WaitForStore(deadline)) return;
+      if (WaitForStoreUntil(deadline)) return;
     }
     if (!_handedOver) return;
-    _unanswered = true;
     _syncOwed = true;
-    const auto silent = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - _handedOverAt).count();
-    if (quitting) {
-      if (std::exchange(_toldQuit, true)) return;
-      Log::Error(
-          fmt::format("The disk has not answered for {} s, so the game quits without waiting for it: up to {} "
-                      "of play may be lost",
-                      silent, LastSeconds(Time::Real() - _lastStoredAt)));
+    // Only its backup is still being written.
+    if (_writer.HasStored()) return;
+    _outage.FellSilent();
+    const long silent = std::lround(std::chrono::duration<double>(Clock::now() - _handedOverAt).count());
+    const double now = Time::Real();
+    if (then == Preferences::Then::Quit) {
+      _outage.Tell(Outage::Trouble::SilenceAtQuit,
+                   fmt::format("The disk has not answered for {} s, so the game quits without waiting for it: up to {} "
+                               "of play may be lost",
+                               silent, LastSeconds(now - _lastStoredAt)),
+                   now);
     } else {
-      _outage.Failed(
-          Outage::Trouble::Silence,
-          fmt::format("The disk has not answered for {} s, so the game goes on without waiting for it: until "
-                      "it answers, closing the game loses what is played meanwhile",
-                      silent),
-          Time::Real());
+      _outage.Tell(Outage::Trouble::Silence,
+                   fmt::format("The disk has not answered for {} s, so the game goes on without waiting for it: until "
+                               "it answers, closing the game loses what is played meanwhile",
+                               silent),
+                   now);
     }
   }
 
+  /// Returns once the store has answered for all that it was given.
+  void WaitForStore() {
+    if (!_handedOver) return;
+    _writer.Wait();
+    TakeAnswer(_writer.TakeAnswer());
+  }
+
   /// True once the store has answered for all that it was given; false at the deadline.
-  bool WaitForStore(Clock::time_point deadline = Clock::time_point::max()) {
+  bool WaitForStoreUntil(Clock::time_point deadline) {
     if (!_handedOver) return true;
-    if (deadline == Clock::time_point::max()) {
-      _writer.Wait();
-    } else if (!_writer.WaitUntil(deadline)) {
-      return false;
-    }
+    if (!_writer.WaitUntil(deadline)) return false;
     TakeAnswer(_writer.TakeAnswer());
     return true;
   }
 
-  void Seal() { _closed = true; }
+  void Seal() { _sealed = true; }
 
 private:
   using Place = Entries::Place;
@@ -220,7 +259,11 @@ private:
     return then == Preferences::Then::Quit ? PatienceOnQuit : PatienceOnLeaving;
   }
 
-  bool IsCommitDue(double now) const { return now + Leeway >= (_failing ? _retryAt : _nextCommitAt); }
+  bool TakesNoMore() const { return _sealed || _outage.Closed(); }
+
+  bool IsCommitDue(double now) const {
+    return _outage.Failing() ? _outage.IsRetryDue(now) : now + Leeway >= _nextCommitAt;
+  }
 
   void HandOver(StoreWork work) {
     _inFlight = _entries.TakeChanged();
@@ -241,22 +284,19 @@ private:
   void TakeAnswer(std::optional<StoreThread::Answer> answer) {
     if (!answer) return;
     _handedOver = false;
-    _unanswered = false;
     for (const auto& [level, line] : answer->lines) Log::Write(level, line);
     const double now = Time::Real();
+    _outage.Answered(answer->stored && _syncing, now);
     if (answer->stored) {
       _lastStoredAt = now;
-      if (_syncing) _failing = false;
     } else {
       _entries.PutBack(_inFlight);
       _saveAsked = true;
-      _failing = true;
-      _retryAt = now + SecondsBetweenRetries;
+      _outage.Refused(now);
     }
     _inFlight.clear();
     if (answer->closed) {
-      _closed = true;
-      Log::Error(fmt::format("The game cannot be saved any more: {}", answer->problem));
+      _outage.Close(answer->problem);
     } else if (!answer->problem.empty()) {
       Tell(*answer, now);
     }
@@ -264,12 +304,12 @@ private:
 
   void Tell(const StoreThread::Answer& answer, double now) {
     if (answer.stored) {
-      _outage.Failed(
-          Outage::Trouble::Backup,
-          fmt::format("The backup of the game cannot be written, and will be tried again: {}", answer.problem), now);
+      _outage.Tell(Outage::Trouble::Backup,
+                   fmt::format("The backup of the game cannot be written, and will be tried again: {}", answer.problem),
+                   now);
     } else {
-      _outage.Failed(Outage::Trouble::Save,
-                     fmt::format("The game cannot be saved, and will keep trying: {}", answer.problem), now);
+      _outage.Tell(Outage::Trouble::Save,
+                   fmt::format("The game cannot be saved, and will keep trying: {}", answer.problem), now);
     }
   }
 
@@ -280,24 +320,17 @@ private:
   Event<> _beforeCommit;
   Outage _outage;
   double _nextCommitAt = 0;
-  double _retryAt = 0;
   double _backupAt = SecondsBetweenBackups;
   double _lastStoredAt = 0;
   Clock::time_point _handedOverAt;
-  /// Something was saved since the last hand-over: Save was called with changes to give.
+  /// Save was called with changes to give since the last hand-over.
   bool _saveAsked = false;
   bool _handedOver = false;
   bool _syncing = false;
-  /// A write-through gave up waiting for the store, which has not answered since.
-  bool _unanswered = false;
-  bool _toldQuit = false;
   /// A sync was asked for while the store was busy for too long, and is to go with the next batch.
   bool _syncOwed = false;
-  /// The last attempt failed, so that the next is a retry of everything.
-  bool _failing = false;
-  /// Later changes stay in memory: the store was sealed, or takes nothing more.
-  bool _closed = false;
-  // Last, so that it ends before what it uses.
+  /// Later changes stay in memory.
+  bool _sealed = false;
   StoreThread _writer{_store};
 };
 

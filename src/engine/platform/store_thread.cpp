@@ -43,6 +43,7 @@ void StoreThread::Start(StoreWork work) {
     const std::scoped_lock lock(_shared->mutex);
     _shared->work = std::move(work);
     _shared->answer.reset();
+    _shared->stored = false;
   }
   _shared->changed.notify_all();
 }
@@ -62,6 +63,11 @@ bool StoreThread::WaitUntil(std::chrono::steady_clock::time_point deadline) {
   return _shared->changed.wait_until(lock, deadline, [this] { return _shared->Idle(); });
 }
 
+bool StoreThread::HasStored() {
+  const std::scoped_lock lock(_shared->mutex);
+  return _shared->stored;
+}
+
 void StoreThread::MakeThread() {
   _thread = std::jthread([shared = _shared](const std::stop_token& stop) { Work(shared, stop); });
 }
@@ -72,7 +78,7 @@ void StoreThread::Work(const std::shared_ptr<Shared>& shared, const std::stop_to
     const StoreWork work = *std::exchange(shared->work, std::nullopt);
     shared->busy = true;
     lock.unlock();
-    Answer answer = Do(*shared->store, work);
+    Answer answer = Do(*shared, work);
     lock.lock();
     shared->busy = false;
     shared->answer = std::move(answer);
@@ -80,13 +86,18 @@ void StoreThread::Work(const std::shared_ptr<Shared>& shared, const std::stop_to
   }
 }
 
-StoreThread::Answer StoreThread::Do(PreferenceStore& store, const StoreWork& work) {
+StoreThread::Answer StoreThread::Do(Shared& shared, const StoreWork& work) {
+  PreferenceStore& store = *shared.store;
   Answer answer;
   HeldLines held;
   try {
     if (!work.changes.empty()) store.Commit(work.changes);
     if (work.sync) store.Sync();
     answer.stored = true;
+    {
+      const std::scoped_lock lock(shared.mutex);
+      shared.stored = true;
+    }
     if (work.backup) store.RefreshBackup();
   } catch (const StoreClosed&) {
     answer.problem = ProblemOf(std::current_exception());

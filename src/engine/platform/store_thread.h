@@ -58,6 +58,8 @@ public:
   void Wait();
   /// Returns once the work started last is done, true; or at the deadline, false.
   bool WaitUntil(std::chrono::steady_clock::time_point deadline);
+  /// Whether the work started last has its changes stored, and synced if asked: only its backup may be under way.
+  bool HasStored();
 
 private:
   /// All that the thread uses, which it owns as much as this object does.
@@ -71,10 +73,12 @@ private:
     std::optional<StoreWork> work;
     std::optional<Answer> answer;
     bool busy = false;
+    /// The changes of the work under way are stored.
+    bool stored = false;
   };
 
   static void Work(const std::shared_ptr<Shared>& shared, const std::stop_token& stop);
-  static Answer Do(PreferenceStore& store, const StoreWork& work);
+  static Answer Do(Shared& shared, const StoreWork& work);
 
   void MakeThread();
 

@@ -95,6 +95,15 @@ void Database::Checkpoint() {
   if (code != SQLITE_BUSY) Check(_handle.get(), code);
 }
 
+void Database::SyncJournal() {
+  sqlite3_file* journal = nullptr;
+  Check(_handle.get(), sqlite3_file_control(_handle.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal));
+  // No journal is open before the first write.
+  if (!journal || !journal->pMethods) return;
+  const int code = journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL);
+  if (code != SQLITE_OK) throw DatabaseError(code, sqlite3_errstr(code));
+}
+
 void Database::OnCommit(std::function<void(int pages)> grown) {
   _onCommit = std::make_unique<std::function<void(int)>>(std::move(grown));
   sqlite3_wal_hook(

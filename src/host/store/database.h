@@ -58,6 +58,9 @@ public:
 
   /// Folds as much of the write-ahead log into the file as it can without waiting for anyone.
   void Checkpoint();
+  /// Makes what the journal holds outlast a power cut, without folding it in: then nothing that was committed is lost
+  /// when folding it in fails.
+  void SyncJournal();
   /// Calls `grown` after each commit with the number of pages in the write-ahead log, in place of SQLite's own
   /// checkpoints.
   void OnCommit(std::function<void(int pages)> grown);

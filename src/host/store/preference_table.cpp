@@ -128,6 +128,4 @@ void PreferenceTable::Put(const std::vector<engine::PreferenceChange>& changes) 
   }
 }
 
-void PreferenceTable::Sync() { _database.Execute("PRAGMA wal_checkpoint"); }
-
 }  // namespace host

@@ -32,9 +32,10 @@ public:
 
   /// One transaction, which from then on outlasts the process.
   void Write(const std::vector<engine::PreferenceChange>& changes);
-  /// Makes what was written outlast a power cut too.
-  void Sync();
-  /// Folds what the journal holds into the file, as far as it can without waiting.
+  /// Makes what was written outlast a power cut too. It is in the journal then, which Fold brings into the file.
+  void Sync() { _database.SyncJournal(); }
+  /// Folds what the journal holds into the file, as far as it can without waiting, and makes the file outlast a power
+  /// cut.
   void Fold() { _database.Checkpoint(); }
   /// Calls `grown` after each write with the pages that the journal holds; then nothing else folds it in.
   void OnWrite(std::function<void(int pages)> grown) { _database.OnCommit(std::move(grown)); }

@@ -105,15 +105,17 @@ void SqliteStore::FoldJournal() {
 }
 
 void SqliteStore::Sync() {
-  Writing([this] {
+  bool synced = false;
+  Writing([&] {
     RefuseIfDisplaced();
     LookForTheFile();
     if (!_unsynced && !_wasRemoved) return;
     if (!_table) OpenTable();
     _table->Sync();
+    synced = true;
   });
   _unsynced = false;
-  _journalPages = 0;
+  if (synced) FoldJournal();
 }
 
 void SqliteStore::RefreshBackup() {

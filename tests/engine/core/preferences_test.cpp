@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/platform/settings.h"
@@ -173,19 +174,7 @@ TEST(PreferencesTest, AStoreThatTakesSomeWritesAndRefusesOthersIsOneOutage) {
 }
 
 /// A disk that stops answering: each sync waits until it is let through, or twenty seconds have passed.
-struct StallingStore final : PreferenceStore {
-  std::vector<PreferenceChange> Load() override { return {}; }
-  void Commit(const std::vector<PreferenceChange>& changes) override {
-    const std::scoped_lock lock(mutex);
-    for (const auto& [key, value] : changes) values[key] = *value;
-  }
-  void Sync() override {
-    std::unique_lock lock(mutex);
-    answering.wait_for(lock, std::chrono::seconds(20), [this] { return !stalled; });
-    ++syncs;
-    answering.notify_all();
-  }
-
+struct Disk {
   void Answer() {
     const std::scoped_lock lock(mutex);
     stalled = false;
@@ -207,45 +196,76 @@ struct StallingStore final : PreferenceStore {
   std::map<std::string, PreferenceValue> values;
 };
 
-TEST(PreferencesTest, ADiskThatStopsAnsweringHoldsUpNeitherFocusLossNorPauseNorQuit) {
-  const auto store = std::make_shared<StallingStore>();
-  {
-    TestRun run({}, {.adjustHost = [&](Host& host) { host.preferences = store; }});
-    Preferences::SetInt("frame", 1);
-    Preferences::Save();
-    run.Runtime().SetFocus(false);
-    run.Runtime().SetFocus(true);
-    for (int frame = 2; frame <= 120; ++frame) {
-      Preferences::SetInt("frame", frame);
+/// A store on such a disk, which only the game owns.
+struct StallingStore final : PreferenceStore {
+  explicit StallingStore(std::shared_ptr<Disk> disk) : disk(std::move(disk)) {}
+  std::vector<PreferenceChange> Load() override { return {}; }
+  void Commit(const std::vector<PreferenceChange>& changes) override {
+    const std::scoped_lock lock(disk->mutex);
+    for (const auto& [key, value] : changes) disk->values[key] = *value;
+  }
+  void Sync() override {
+    std::unique_lock lock(disk->mutex);
+    disk->answering.wait_for(lock, std::chrono::seconds(20), [this] { return !disk->stalled; });
+    ++disk->syncs;
+    disk->answering.notify_all();
+  }
+
+  const std::shared_ptr<Disk> disk;
+};
+
+TEST(PreferencesTest, ADiskThatStopsAnsweringHoldsUpNeitherFocusLossNorPauseAndMustThenAnswerForAMinute) {
+  const auto disk = std::make_shared<Disk>();
+  TestRun run({}, {.adjustHost = [&](Host& host) { host.preferences = std::make_shared<StallingStore>(disk); }});
+  const auto play = [&](int seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      Preferences::SetInt("frame", Preferences::GetInt("frame") + 1);
       Preferences::Save();
       run.Runtime().Step(1.0 / 60);
     }
-    run.Runtime().SetPaused(true);
-    run.Runtime().SetPaused(false);
-    EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("The disk has not answered for 2 s, so the game goes on")));
-    EXPECT_EQ(Preferences::GetInt("frame"), 120);
-    run.Runtime().Quit();
-    EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("so the game quits without waiting for it")));
-    EXPECT_EQ(store->Syncs(), 0);
-  }
-  // The game has ended, and what it handed over goes to the disk once that answers.
-  EXPECT_EQ(store->Syncs(), 0);
-  store->Answer();
-  EXPECT_TRUE(store->WaitForSyncs(1));
-  EXPECT_EQ(store->values.at("frame"), PreferenceValue(1));
+  };
+  play(1);
+  run.Runtime().SetFocus(false);
+  run.Runtime().SetFocus(true);
+  play(2);
+  run.Runtime().SetPaused(true);
+  run.Runtime().SetPaused(false);
+  EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("The disk has not answered for 2 s, so the game goes on")));
+  EXPECT_EQ(Preferences::GetInt("frame"), 3 * 60);
+  EXPECT_EQ(disk->Syncs(), 0);
 
-  // A quit that finds the disk silent waits a little longer, and then ends all the same.
-  const auto silentAtQuit = std::make_shared<StallingStore>();
+  play(90);
+  disk->Answer();
+  ASSERT_TRUE(disk->WaitForSyncs(1));
+  run.Wait(59);
+  EXPECT_THAT(run.TakeInfos(), testing::IsEmpty());
+  run.Wait(2);
+  EXPECT_THAT(run.TakeInfos(), ElementsAre("The game is being saved again"));
+  EXPECT_EQ(disk->values.at("frame"), PreferenceValue(93 * 60));
+}
+
+// The store, and its thread, outlive the game while the disk keeps them busy, and hold all that they use.
+TEST(PreferencesTest, AQuitOnADiskThatStopsAnsweringEndsTheGameAndLeavesTheStoreToFinish) {
+  const auto disk = std::make_shared<Disk>();
+  std::weak_ptr<PreferenceStore> store;
   {
-    TestRun run({}, {.adjustHost = [&](Host& host) { host.preferences = silentAtQuit; }});
+    TestRun run({}, {.adjustHost = [&](Host& host) {
+                  host.preferences = std::make_shared<StallingStore>(disk);
+                  store = host.preferences;
+                }});
     Preferences::SetInt("frame", 1);
     Preferences::Save();
     run.Runtime().Quit();
-    EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("The disk has not answered for 5 s, so the game quits")));
+    EXPECT_THAT(run.TakeErrors(), ElementsAre(AllOf(HasSubstr("The disk has not answered for 5 s, so the game quits"),
+                                                    HasSubstr("up to the last second of play may be lost"))));
   }
-  EXPECT_EQ(silentAtQuit->Syncs(), 0);
-  silentAtQuit->Answer();
-  EXPECT_TRUE(silentAtQuit->WaitForSyncs(1));
+  EXPECT_EQ(disk->Syncs(), 0);
+  EXPECT_FALSE(store.expired());
+  disk->Answer();
+  EXPECT_TRUE(disk->WaitForSyncs(1));
+  EXPECT_EQ(disk->values.at("frame"), PreferenceValue(1));
+  for (int wait = 0; wait < 200 && !store.expired(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(store.expired());
 }
 
 /// A store that fails as it is told to, and logs a line of its own at each commit.
@@ -261,10 +281,14 @@ struct FaultyStore final : PreferenceStore {
     ++syncs;
     if (syncFault) std::exchange(syncFault, {})();
   }
+  void RefreshBackup() override {
+    ++backups;
+    if (backupFault) backupFault();
+  }
 
-  std::function<void()> commitFault, syncFault;
+  std::function<void()> commitFault, syncFault, backupFault;
   std::map<std::string, PreferenceValue> values;
-  int commits = 0, syncs = 0;
+  int commits = 0, syncs = 0, backups = 0;
 };
 
 TEST(PreferencesTest, TheLinesThatTheStoreLogsReachTheLog) {
@@ -277,12 +301,14 @@ TEST(PreferencesTest, TheLinesThatTheStoreLogsReachTheLog) {
   EXPECT_THAT(run.TakeWarnings(), ElementsAre("The store was given 2 changes"));
 }
 
-// Every failure is told, and what was not stored is offered again, unless the store takes nothing more.
+// Every failure is told, and what was not stored is offered again, unless the store takes nothing more; the outage
+// ends a minute later, or never.
 TEST(PreferencesTest, AStoreThatFailsIsToldOfAndTriedAgainUnlessItIsClosed) {
   struct Fault {
     std::function<void(FaultyStore&)> strike;
-    const char* line;
-    int commitsAfter;
+    std::vector<std::string> lines;
+    int commits;
+    bool stored, savedAgain;
   };
   const auto once = [](std::function<void()>& fault, std::function<void()> failure) {
     fault = [&fault, failure] {
@@ -291,15 +317,32 @@ TEST(PreferencesTest, AStoreThatFailsIsToldOfAndTriedAgainUnlessItIsClosed) {
       failNow();
     };
   };
+  const std::string closed = "The game cannot be saved any more: another copy has the folder";
+  const auto close = [] { throw StoreClosed("another copy has the folder"); };
   const Fault faults[] = {
       {[&](FaultyStore& store) { once(store.commitFault, [] { throw std::runtime_error(""); }); },
-       "The game cannot be saved, and will keep trying: an error that gave no reason", 2},
-      {[](FaultyStore& store) { store.syncFault = [] { throw std::runtime_error("the disk lost power"); }; },
-       "The game cannot be saved, and will keep trying: the disk lost power", 2},
-      {[](FaultyStore& store) { store.commitFault = [] { throw StoreClosed("another copy has the folder"); }; },
-       "The game cannot be saved any more: another copy has the folder", 1},
+       {"The game cannot be saved, and will keep trying: an error that gave no reason"},
+       2,
+       true,
+       true},
+      {[&](FaultyStore& store) { once(store.syncFault, [] { throw std::runtime_error("the disk lost power"); }); },
+       {"The game cannot be saved, and will keep trying: the disk lost power"},
+       2,
+       true,
+       true},
+      {[&](FaultyStore& store) { store.commitFault = close; }, {closed}, 1, false, false},
+      {[&](FaultyStore& store) {
+         store.backupFault = [&store, close] {
+           if (store.backups == 1) throw std::runtime_error("the backup's disk is full");
+           close();
+         };
+       },
+       {"The backup of the game cannot be written, and will be tried again: the backup's disk is full", closed},
+       1,
+       true,
+       false},
   };
-  for (const auto& [strike, line, commitsAfter] : faults) {
+  for (const auto& [strike, lines, commits, stored, savedAgain] : faults) {
     const auto store = std::make_shared<FaultyStore>();
     TestRun run({}, {.adjustHost = [&](Host& host) { host.preferences = store; }});
     strike(*store);
@@ -307,10 +350,13 @@ TEST(PreferencesTest, AStoreThatFailsIsToldOfAndTriedAgainUnlessItIsClosed) {
     Preferences::Save();
     run.Runtime().SetFocus(false);
     run.Runtime().SetFocus(true);
-    run.Wait(5);
-    EXPECT_THAT(run.TakeErrors(), ElementsAre(line));
-    EXPECT_EQ(store->commits, commitsAfter) << line;
-    EXPECT_EQ(store->values.contains("level"), commitsAfter > 1) << line;
+    run.Wait(65);
+    EXPECT_EQ(run.TakeErrors(), lines);
+    EXPECT_EQ(store->commits, commits) << lines.back();
+    EXPECT_EQ(store->values.contains("level"), stored) << lines.back();
+    EXPECT_EQ(run.TakeInfos(),
+              savedAgain ? std::vector<std::string>{"The game is being saved again"} : std::vector<std::string>{})
+        << lines.back();
     run.TakeWarnings();
   }
 }
