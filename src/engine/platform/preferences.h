@@ -14,12 +14,12 @@ class Event;
 /// frame, and the changes of all frames saved since the last commit are committed together, at the end of a frame, at
 /// most once a second: a kill leaves the state of a whole frame of at most a second ago, never half of one. The store
 /// works on a thread of its own, so that in play the frame never waits for the disk; losing focus, pausing and quitting
-/// commit at once and wait until the disk has it all, but only so long: 2 s, and 5 s when quitting, and not at all while
-/// the disk has not answered since one of them waited in vain. What the store was given then stays given, and is on the
-/// disk if it answers later. Setting a key to the value that it has, and saving with nothing changed, cost nothing.
-/// Every 50 seconds of play the store is asked to bring its backup up to date. When the store fails, one error is
-/// logged for the save and one for its backup; a refused save is tried again every second, a failed backup at the next
-/// one, and one more line says when it has all been going to the disk for a minute again.
+/// commit at once and wait until the disk has it all, but only so long: 2 s, and 5 s when quitting, and not at all
+/// while the disk has not answered since one of them waited in vain. What the store was given then stays given, and is
+/// on the disk if it answers later. Setting a key to the value that it has, and saving with nothing changed, cost
+/// nothing. Every 50 seconds of play the store is asked to bring its backup up to date. When the store fails, one error
+/// is logged for the save and one for its backup; a refused save is tried again every second, a failed backup at the
+/// next one, and one more line says when it has all been going to the disk for a minute again.
 class Preferences {
 public:
   /// What comes after a write-through: the game goes on, or it ends, which is worth waiting for a little longer.
