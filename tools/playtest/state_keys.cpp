@@ -138,12 +138,11 @@ bool IsGuide(const SceneObject& control) {
 }
 
 /// The ends of each row of a sprite's pixels that are not transparent, as shares of its area from the bottom left: the
-/// corners of its whole area when it has no sprite, or none that shows.
-const std::vector<Vec2>& DrawnOutline(const Sprite* sprite) {
-  static const std::vector<Vec2> whole{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-  static std::map<const Sprite*, std::vector<Vec2>> known;
+/// corners of its whole area when it has no sprite, or none that shows. Read afresh on each call, for the few controls
+/// that are only pictures.
+std::vector<Vec2> DrawnOutline(const Sprite* sprite) {
+  const std::vector<Vec2> whole{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
   if (!sprite || !sprite->GetTexture()) return whole;
-  if (const auto found = known.find(sprite); found != known.end()) return found->second;
   const Picture& pixels = sprite->GetTexture()->Pixels();
   const Rect area = sprite->Area();
   constexpr std::uint8_t Seen = 16;
@@ -160,19 +159,25 @@ const std::vector<Vec2>& DrawnOutline(const Sprite* sprite) {
       outline.push_back((corner - area.Min()) / area.Size());
     }
   }
-  return known.emplace(sprite, outline.empty() ? whole : std::move(outline)).first->second;
+  return outline.empty() ? whole : outline;
 }
 
-/// On the screen, the box round the pixels of an image that are not transparent, however it is turned.
-Rect DrawnOnScreen(const Image& image) {
-  const auto corners = image.GetRectTransform().WorldCorners();
-  Vec2 min(std::numeric_limits<float>::max()), max = -min;
-  for (const Vec2 share : DrawnOutline(image.GetSprite().get())) {
-    const Vec2 point(corners[0] + (corners[3] - corners[0]) * share.x + (corners[1] - corners[0]) * share.y);
-    min = glm::min(min, point);
-    max = glm::max(max, point);
+/// On the screen, the box round the pixels of images that are not transparent, however they are turned; none when
+/// they draw nothing.
+std::optional<Rect> DrawnOnScreen(const std::vector<const Image*>& images) {
+  std::optional<Rect> drawn;
+  for (const Image* image : images) {
+    const auto corners = image->GetRectTransform().WorldCorners();
+    Vec2 min(std::numeric_limits<float>::max()), max = -min;
+    for (const Vec2 share : DrawnOutline(image->GetSprite().get())) {
+      const Vec2 point(corners[0] + (corners[3] - corners[0]) * share.x + (corners[1] - corners[0]) * share.y);
+      min = glm::min(min, point);
+      max = glm::max(max, point);
+    }
+    const Rect seen = Rect::Between(min, max);
+    if (seen.width > 0 && seen.height > 0) drawn = drawn ? drawn->Around(seen) : seen;
   }
-  return Rect::Between(min, max);
+  return drawn;
 }
 
 /// Pairs of controls in view whose measures share more than a pixel each way, as "A/B" in the order of their names. A
@@ -185,8 +190,8 @@ Json Overlaps() {
   struct Control {
     std::size_t drawn;
     Rect rect;
-    /// Round the pixels that its images draw, for a control that is only pictures.
-    std::optional<Rect> pictures;
+    /// The images that it shows, measured round their pixels when the control is only pictures.
+    std::vector<const Image*> pictures;
     /// It takes taps, or draws itself.
     bool takesTaps;
   };
@@ -214,11 +219,8 @@ Json Overlaps() {
       control.rect = control.rect.Around(OnScreen(shown[drawn].widget->GetRectTransform()));
       control.takesTaps = true;
     }
-    if (const auto* image = dynamic_cast<const Image*>(shown[drawn].widget); image && image->Alpha() > 0) {
-      const Rect seen = DrawnOnScreen(*image);
-      if (seen.width > 0 && seen.height > 0)
-        control.pictures = control.pictures ? control.pictures->Around(seen) : seen;
-    }
+    if (const auto* image = dynamic_cast<const Image*>(shown[drawn].widget); image && image->Alpha() > 0)
+      control.pictures.push_back(image);
   }
   std::erase_if(controls, [&panels](const auto& control) {
     return std::ranges::any_of(panels, [&control](const auto& panel) {
@@ -226,7 +228,7 @@ Json Overlaps() {
     });
   });
   for (auto& [object, control] : controls) {
-    if (!control.takesTaps && control.pictures) control.rect = *control.pictures;
+    if (!control.takesTaps) control.rect = DrawnOnScreen(control.pictures).value_or(control.rect);
   }
 
   constexpr float Pixel = 1;
