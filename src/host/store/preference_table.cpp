@@ -128,4 +128,15 @@ void PreferenceTable::Put(const std::vector<engine::PreferenceChange>& changes) 
   }
 }
 
+std::optional<std::string> PreferenceTable::Sync() {
+  try {
+    _database.Checkpoint();
+    return std::nullopt;
+  } catch (const DatabaseError& error) {
+    if (error.IsDamage()) throw;
+    _database.SyncJournal();
+    return error.what();
+  }
+}
+
 }  // namespace host

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "engine/platform/preference_store.h"
 #include "host/store/database.h"
@@ -32,8 +34,9 @@ public:
 
   /// One transaction, which from then on outlasts the process.
   void Write(const std::vector<engine::PreferenceChange>& changes);
-  /// Makes what was written outlast a power cut too. It is in the journal then, which Fold brings into the file.
-  void Sync() { _database.SyncJournal(); }
+  /// Makes what was written outlast a power cut too, by folding the journal into the file; where the file cannot take
+  /// it, for want of room to grow, by syncing the journal alone, and then it says why the fold failed.
+  std::optional<std::string> Sync();
   /// Folds what the journal holds into the file, as far as it can without waiting, and makes the file outlast a power
   /// cut.
   void Fold() { _database.Checkpoint(); }

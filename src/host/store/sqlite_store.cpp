@@ -94,28 +94,36 @@ void SqliteStore::Commit(const std::vector<engine::PreferenceChange>& changes) {
 void SqliteStore::FoldJournal() {
   try {
     Writing([this] { _table->Fold(); });
-    _journalPages = 0;
-    _foldFailed = false;
+    Folded();
   } catch (const std::runtime_error& error) {
-    // The commit is in the journal, and read from there as well as from the file: only the room it takes is at stake.
-    if (std::exchange(_foldFailed, true)) return;
-    Log::Warning(
-        fmt::format("The journal of the save cannot be folded into it, and will be tried again: {}", error.what()));
+    FoldFailed(error.what());
   }
 }
 
+void SqliteStore::Folded() {
+  _journalPages = 0;
+  _foldFailed = false;
+}
+
+void SqliteStore::FoldFailed(std::string_view why) {
+  // The commits are in the journal, and read from there as well as from the file: only the room it takes is at stake.
+  if (std::exchange(_foldFailed, true)) return;
+  Log::Warning(fmt::format("The journal of the save cannot be folded into it, and will be tried again: {}", why));
+}
+
 void SqliteStore::Sync() {
-  bool synced = false;
-  Writing([&] {
+  Writing([this] {
     RefuseIfDisplaced();
     LookForTheFile();
     if (!_unsynced && !_wasRemoved) return;
     if (!_table) OpenTable();
-    _table->Sync();
-    synced = true;
+    if (const auto foldFailure = _table->Sync()) {
+      FoldFailed(*foldFailure);
+    } else {
+      Folded();
+    }
   });
   _unsynced = false;
-  if (synced) FoldJournal();
 }
 
 void SqliteStore::RefreshBackup() {

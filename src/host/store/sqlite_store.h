@@ -52,6 +52,8 @@ private:
   void FromDraft(const PreferenceValues& values, Place place);
   /// Folds the journal into the file; a failure is told once, and the next commit tries again.
   void FoldJournal();
+  void Folded();
+  void FoldFailed(std::string_view why);
   void OpenTable();
   /// Notices that the file that the table writes to has been removed or replaced.
   void LookForTheFile();
