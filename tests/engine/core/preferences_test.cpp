@@ -189,9 +189,18 @@ struct Disk {
     return syncs;
   }
 
+  /// Waits in a sync, or else in writing the backup.
+  void Stall(bool inSync) {
+    std::unique_lock lock(mutex);
+    answering.wait_for(lock, std::chrono::seconds(20), [this] { return !stalled; });
+    if (inSync) ++syncs;
+    answering.notify_all();
+  }
+
   std::mutex mutex;
   std::condition_variable answering;
   bool stalled = true;
+  bool backupStalls = false;
   int syncs = 0;
   std::map<std::string, PreferenceValue> values;
 };
@@ -205,10 +214,10 @@ struct StallingStore final : PreferenceStore {
     for (const auto& [key, value] : changes) disk->values[key] = *value;
   }
   void Sync() override {
-    std::unique_lock lock(disk->mutex);
-    disk->answering.wait_for(lock, std::chrono::seconds(20), [this] { return !disk->stalled; });
-    ++disk->syncs;
-    disk->answering.notify_all();
+    if (!disk->backupStalls) disk->Stall(true);
+  }
+  void RefreshBackup() override {
+    if (disk->backupStalls) disk->Stall(false);
   }
 
   const std::shared_ptr<Disk> disk;
@@ -242,6 +251,20 @@ TEST(PreferencesTest, ADiskThatStopsAnsweringHoldsUpNeitherFocusLossNorPauseAndM
   run.Wait(2);
   EXPECT_THAT(run.TakeInfos(), ElementsAre("The game is being saved again"));
   EXPECT_EQ(disk->values.at("frame"), PreferenceValue(93 * 60));
+}
+
+// The save itself is on the disk: that only the backup takes long is not worth a word.
+TEST(PreferencesTest, AFocusLossThatFindsOnlyTheBackupSlowGoesOnWithoutAWord) {
+  const auto disk = std::make_shared<Disk>();
+  disk->backupStalls = true;
+  TestRun run({}, {.adjustHost = [&](Host& host) { host.preferences = std::make_shared<StallingStore>(disk); }});
+  Preferences::SetInt("frame", 1);
+  Preferences::Save();
+  run.Runtime().SetFocus(false);
+  EXPECT_THAT(run.TakeErrors(), testing::IsEmpty());
+  disk->Answer();
+  run.Wait(1);
+  EXPECT_EQ(disk->values.at("frame"), PreferenceValue(1));
 }
 
 // The store, and its thread, outlive the game while the disk keeps them busy, and hold all that they use.
