@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -129,24 +130,31 @@ bool IsSurface(const ShownWidget& shown) {
   return image && image->Alpha() > 0 && image->IsRaycastTarget();
 }
 
-/// Whether a control is part of the guide's figure: its box, what the box holds, and the hand that points from it.
-bool IsGuide(const SceneObject& control) {
-  for (const SceneObject* above = &control; above; above = above->Parent()) {
-    if (above->Name() == "GuideText" || above->Name() == "GuideFinger") return true;
-  }
-  return false;
+/// Images that only light what lies behind them, as the ring that the guide's hand sends out on each tap: no part of
+/// what a player sees as a control, even where they are a control's only pictures.
+constexpr std::string_view Lights[] = {"Ripple"};
+
+bool IsLight(const Image& image) { return std::ranges::count(Lights, image.Owner().Name()) > 0; }
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+/// A convex four-sided shape on the screen, its corners in turn.
+using Quad = std::array<Vec2, 4>;
+
+Quad Corners(const Rect& rect) {
+  return {rect.Min(), Vec2(rect.x, rect.Max().y), rect.Max(), Vec2(rect.Max().x, rect.y)};
 }
 
-/// The ends of each row of a sprite's pixels that are not transparent, as shares of its area from the bottom left: the
-/// corners of its whole area when it has no sprite, or none that shows. Read afresh on each call, for the few controls
-/// that are only pictures.
-std::vector<Vec2> DrawnOutline(const Sprite* sprite) {
-  const std::vector<Vec2> whole{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+/// The rows of a sprite's pixels that are not transparent, each from its first such pixel to its last, as shares of
+/// the sprite's area from the bottom left: its whole area when it has no sprite, or none that shows. Read afresh on
+/// each call, for the few controls that are only pictures.
+std::vector<Rect> DrawnRows(const Sprite* sprite) {
+  const std::vector<Rect> whole{{0, 0, 1, 1}};
   if (!sprite || !sprite->GetTexture()) return whole;
   const Picture& pixels = sprite->GetTexture()->Pixels();
   const Rect area = sprite->Area();
   constexpr std::uint8_t Seen = 16;
-  std::vector<Vec2> outline;
+  std::vector<Rect> rows;
   for (int y = int(area.Min().y); y < int(area.Max().y); ++y) {
     int first = int(area.Max().x), last = -1;
     for (int x = int(area.Min().x); x < int(area.Max().x); ++x) {
@@ -155,37 +163,73 @@ std::vector<Vec2> DrawnOutline(const Sprite* sprite) {
       last = x;
     }
     if (last < 0) continue;
-    for (const Vec2 corner : {Vec2(first, y), Vec2(first, y + 1), Vec2(last + 1, y), Vec2(last + 1, y + 1)}) {
-      outline.push_back((corner - area.Min()) / area.Size());
-    }
+    rows.push_back(
+        Rect::Between((Vec2(first, y) - area.Min()) / area.Size(), (Vec2(last + 1, y + 1) - area.Min()) / area.Size()));
   }
-  return outline.empty() ? whole : outline;
+  return rows.empty() ? whole : rows;
 }
 
-/// On the screen, the box round the pixels of images that are not transparent, however they are turned; none when
-/// they draw nothing.
-std::optional<Rect> DrawnOnScreen(const std::vector<const Image*>& images) {
-  std::optional<Rect> drawn;
+/// On the screen, the rows of pixels that images draw, however they are turned; none when they draw nothing.
+std::vector<Quad> DrawnOnScreen(const std::vector<const Image*>& images) {
+  std::vector<Quad> drawn;
   for (const Image* image : images) {
     const auto corners = image->GetRectTransform().WorldCorners();
-    Vec2 min(std::numeric_limits<float>::max()), max = -min;
-    for (const Vec2 share : DrawnOutline(image->GetSprite().get())) {
-      const Vec2 point(corners[0] + (corners[3] - corners[0]) * share.x + (corners[1] - corners[0]) * share.y);
-      min = glm::min(min, point);
-      max = glm::max(max, point);
+    const auto onScreen = [&corners](Vec2 share) {
+      return Vec2(corners[0] + (corners[3] - corners[0]) * share.x + (corners[1] - corners[0]) * share.y);
+    };
+    for (const Rect& row : DrawnRows(image->GetSprite().get())) {
+      const Quad share = Corners(row);
+      const Quad quad{onScreen(share[0]), onScreen(share[1]), onScreen(share[2]), onScreen(share[3])};
+      // An image scaled flat draws nothing.
+      if (Cross(quad[2] - quad[0], quad[3] - quad[1]) != 0) drawn.push_back(quad);
     }
-    const Rect seen = Rect::Between(min, max);
-    if (seen.width > 0 && seen.height > 0) drawn = drawn ? drawn->Around(seen) : seen;
   }
   return drawn;
 }
 
+/// The part of a convex polygon that lies inside a convex quad, as the corners of a polygon: none when they share no
+/// area.
+std::vector<Vec2> Clipped(std::vector<Vec2> polygon, const Quad& quad) {
+  // Which side is inside depends on whether the quad's corners turn left or right.
+  const float turn = Cross(quad[2] - quad[0], quad[3] - quad[1]) > 0 ? 1.f : -1.f;
+  for (std::size_t edge = 0; edge < quad.size() && !polygon.empty(); ++edge) {
+    const Vec2 from = quad[edge], along = quad[(edge + 1) % quad.size()] - from;
+    const auto inside = [&](Vec2 point) { return turn * Cross(along, point - from) >= 0; };
+    std::vector<Vec2> kept;
+    for (std::size_t corner = 0; corner < polygon.size(); ++corner) {
+      const Vec2 a = polygon[corner], b = polygon[(corner + 1) % polygon.size()];
+      if (inside(a)) kept.push_back(a);
+      if (inside(a) == inside(b)) continue;
+      const float t = Cross(along, a - from) / Cross(along, a - b);
+      kept.push_back(a + (b - a) * t);
+    }
+    polygon = std::move(kept);
+  }
+  return polygon;
+}
+
+/// Whether two measures share more than a pixel each way: the upright box round all that they share is wider and
+/// taller than a pixel. Between two upright rectangles that is the part where they overlap.
+bool Touch(const std::vector<Quad>& a, const std::vector<Quad>& b) {
+  constexpr float Pixel = 1;
+  Vec2 min(std::numeric_limits<float>::max()), max = -min;
+  for (const Quad& one : a) {
+    for (const Quad& other : b) {
+      for (const Vec2 point : Clipped({one.begin(), one.end()}, other)) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+      }
+    }
+  }
+  return max.x - min.x > Pixel && max.y - min.y > Pixel;
+}
+
 /// Pairs of controls in view whose measures share more than a pixel each way, as "A/B" in the order of their names. A
 /// control in view shows some of itself or of what it holds, and is measured round its rectangle and the images below
-/// it that belong to no control of their own, so that a ring or a tag that pokes out of it counts. A control and what
-/// lies inside it make no pair, nor do the parts of the guide's figure, and an open panel hides what is drawn before
-/// it, outside it. A control that neither takes taps nor draws itself, as the guide's hand, is measured round the
-/// pixels of its pictures instead, without the empty margin that its rectangle has.
+/// it that take taps and belong to no control of their own, so that a ring or a tag that pokes out of it counts. A
+/// control and what lies inside it make no pair, and an open panel hides what is drawn before it, outside it. A control
+/// that neither takes taps nor draws itself, as the guide's hand, is measured row by row round the pixels of its
+/// pictures instead, without the empty margin that its rectangle has, and without the lights that it sends out.
 Json Overlaps() {
   struct Control {
     std::size_t drawn;
@@ -194,6 +238,8 @@ Json Overlaps() {
     std::vector<const Image*> pictures;
     /// It takes taps, or draws itself.
     bool takesTaps;
+    /// What it covers: its rectangle, or the rows of its pictures' pixels.
+    std::vector<Quad> measure;
   };
   std::map<const SceneObject*, Control> controls;
   std::map<const SceneObject*, std::size_t> panels;
@@ -208,8 +254,9 @@ Json Overlaps() {
       }
       if (!IsControl(*above) || !above->Get<RectTransform>()) continue;
       const bool itself = above->Get<Button>() || above->Get<Graphic>();
-      auto& control = controls.try_emplace(above, Control{drawn, OnScreen(above->Require<RectTransform>()), {}, itself})
-                          .first->second;
+      auto& control =
+          controls.try_emplace(above, Control{drawn, OnScreen(above->Require<RectTransform>()), {}, itself, {}})
+              .first->second;
       control.drawn = std::min(control.drawn, drawn);
     }
     const SceneObject* owner = ControlOf(object);
@@ -219,7 +266,8 @@ Json Overlaps() {
       control.rect = control.rect.Around(OnScreen(shown[drawn].widget->GetRectTransform()));
       control.takesTaps = true;
     }
-    if (const auto* image = dynamic_cast<const Image*>(shown[drawn].widget); image && image->Alpha() > 0)
+    if (const auto* image = dynamic_cast<const Image*>(shown[drawn].widget);
+        image && image->Alpha() > 0 && !IsLight(*image))
       control.pictures.push_back(image);
   }
   std::erase_if(controls, [&panels](const auto& control) {
@@ -228,18 +276,16 @@ Json Overlaps() {
     });
   });
   for (auto& [object, control] : controls) {
-    if (!control.takesTaps) control.rect = DrawnOnScreen(control.pictures).value_or(control.rect);
+    if (!control.takesTaps) control.measure = DrawnOnScreen(control.pictures);
+    if (control.measure.empty()) control.measure = {Corners(control.rect)};
   }
 
-  constexpr float Pixel = 1;
   std::set<std::string> pairs;
   for (auto first = controls.begin(); first != controls.end(); ++first) {
     for (auto second = std::next(first); second != controls.end(); ++second) {
       const auto& [a, inA] = *first;
       const auto& [b, inB] = *second;
-      if (IsWithin(*a, *b) || IsWithin(*b, *a) || (IsGuide(*a) && IsGuide(*b))) continue;
-      const Vec2 shared = glm::min(inA.rect.Max(), inB.rect.Max()) - glm::max(inA.rect.Min(), inB.rect.Min());
-      if (shared.x <= Pixel || shared.y <= Pixel) continue;
+      if (IsWithin(*a, *b) || IsWithin(*b, *a) || !Touch(inA.measure, inB.measure)) continue;
       const auto names = std::minmax(a->Name(), b->Name());
       pairs.insert(fmt::format("{}/{}", names.first, names.second));
     }
