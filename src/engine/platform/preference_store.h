@@ -38,7 +38,7 @@ public:
   virtual void Sync() = 0;
 
   /// Brings the copy from which a damaged store is made good up to date. Called about once a minute of play, and after
-  /// each Sync. Throws, saying why, when it cannot.
+  /// the Sync of each loss of focus, pause and quit. Throws, saying why, when it cannot.
   virtual void RefreshBackup() {}
 };
 

@@ -205,19 +205,22 @@ public:
 
   /// Commits and syncs all that has changed, and waits for the disk, but not for ever: what the store was given stays
   /// given, and reaches the disk if it answers later. Once the store has kept a write-through waiting in vain, the next
-  /// ones wait no more until it answers, so that a player who leaves and comes back does not wait each time.
-  void WriteThrough(Preferences::Then then) {
+  /// ones wait no more until it answers, so that a player who leaves and comes back does not wait each time. Returns
+  /// whether the store has it all.
+  bool WriteThrough(Preferences::Then then) {
     if (_handedOver) TakeAnswer(_writer.TakeAnswer());
     const Clock::time_point deadline = Clock::now() + (_outage.Silent() ? Clock::duration() : Patience(then));
+    bool handedOverHere = false;
     if (WaitForStoreUntil(deadline) && !TakesNoMore()) {
       HandOver({.sync = true, .backup = true});
-      if (WaitForStoreUntil(deadline)) return;
+      if (WaitForStoreUntil(deadline)) return !_outage.Failing() && !_outage.Closed();
+      handedOverHere = true;
     }
-    if (!_handedOver) return;
+    if (!_handedOver) return false;
     _syncOwed = true;
-    // Only its backup is still being written.
-    if (_writer.HasStored()) return;
     _outage.FellSilent();
+    // Its own changes are on the disk, and only the backup is still being written.
+    if (handedOverHere && _writer.HasStored()) return true;
     const long silent = std::lround(std::chrono::duration<double>(Clock::now() - _handedOverAt).count());
     const double now = Time::Real();
     if (then == Preferences::Then::Quit) {
@@ -233,6 +236,7 @@ public:
                                silent),
                    now);
     }
+    return false;
   }
 
   /// Returns once the store has answered for all that it was given.
@@ -250,7 +254,14 @@ public:
     return true;
   }
 
-  void Seal() { _sealed = true; }
+  /// Keeps every later change in memory only; `stored`: the store had all before.
+  void Seal(bool stored) {
+    _sealed = true;
+    if (stored) return;
+    Log::Error(
+        "The save as it stands did not reach the disk, and nothing more is saved in this run: the next start may "
+        "find the save as it was before");
+  }
 
 private:
   using Place = Entries::Place;
@@ -363,8 +374,8 @@ void Preferences::DeleteAll() { State<Table>().Values().DeleteAll(); }
 void Preferences::Save() { State<Table>().MarkSaved(); }
 
 void Preferences::Seal() {
-  WriteThrough(Then::GoOn);
-  State<Table>().Seal();
+  Table& table = State<Table>();
+  table.Seal(table.WriteThrough(Then::GoOn));
 }
 
 void Preferences::Load() { State<Table>().Load(); }

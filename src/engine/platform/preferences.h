@@ -39,7 +39,8 @@ public:
 
   static void Save();
 
-  /// Commits the changes so far at once, and keeps every later change of this run in memory only.
+  /// Commits the changes so far at once, and keeps every later change of this run in memory only. Says so in an error
+  /// line when the store did not take them within the wait of a loss of focus.
   static void Seal();
 
   /// Raised on the main thread at the end of a frame when the next commit is due, at most once a second, before the

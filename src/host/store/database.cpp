@@ -41,7 +41,12 @@ void DistrustSchema(sqlite3* database) {
 
 // SQLITE_ERROR is what our fixed statements get from a file whose table is not ours.
 bool DatabaseError::IsDamage() const {
-  return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB || _code == SQLITE_ERROR;
+  const int primary = _code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
+}
+
+bool DatabaseError::IsWantOfRoom() const {
+  return (_code & 0xff) == SQLITE_FULL || _code == SQLITE_IOERR_WRITE || _code == SQLITE_IOERR_TRUNCATE;
 }
 
 Statement::Statement(sqlite3_stmt* handle) : _handle(handle, sqlite3_finalize) {}
@@ -92,16 +97,8 @@ void Database::AllowViews(int mostWork) {
 void Database::Checkpoint() {
   const int code = sqlite3_wal_checkpoint_v2(_handle.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   // Busy means that another connection is folding it in just now.
-  if (code != SQLITE_BUSY) Check(_handle.get(), code);
-}
-
-void Database::SyncJournal() {
-  sqlite3_file* journal = nullptr;
-  Check(_handle.get(), sqlite3_file_control(_handle.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal));
-  // No journal is open before the first write.
-  if (!journal || !journal->pMethods) return;
-  const int code = journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL);
-  if (code != SQLITE_OK) throw DatabaseError(code, sqlite3_errstr(code));
+  if (code == SQLITE_OK || code == SQLITE_BUSY) return;
+  throw DatabaseError(sqlite3_extended_errcode(_handle.get()), sqlite3_errmsg(_handle.get()));
 }
 
 void Database::OnCommit(std::function<void(int pages)> grown) {

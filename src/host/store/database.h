@@ -18,6 +18,8 @@ public:
 
   /// The fault lies in the file's content, not in the disk or the permissions: trying again will not help.
   bool IsDamage() const;
+  /// A write was refused for want of room: the disk is full, or the file may grow no further.
+  bool IsWantOfRoom() const;
 
 private:
   int _code;
@@ -58,9 +60,6 @@ public:
 
   /// Folds as much of the write-ahead log into the file as it can without waiting for anyone.
   void Checkpoint();
-  /// Makes what the journal holds outlast a power cut, without folding it in: then nothing that was committed is lost
-  /// when folding it in fails.
-  void SyncJournal();
   /// Calls `grown` after each commit with the number of pages in the write-ahead log, in place of SQLite's own
   /// checkpoints.
   void OnCommit(std::function<void(int pages)> grown);

@@ -133,8 +133,8 @@ std::optional<std::string> PreferenceTable::Sync() {
     _database.Checkpoint();
     return std::nullopt;
   } catch (const DatabaseError& error) {
-    if (error.IsDamage()) throw;
-    _database.SyncJournal();
+    // A fold first makes the journal outlast a power cut, and then writes it into the file, which may have no room.
+    if (!error.IsWantOfRoom()) throw;
     return error.what();
   }
 }

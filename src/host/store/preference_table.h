@@ -20,8 +20,9 @@ public:
   PreferenceValues rows;
 };
 
-/// The one table of a preference file, open for writing. Failures are thrown as DatabaseError; after one, the object
-/// is fit only to be destroyed, which takes back what it had half written.
+/// The one table of a preference file, open for writing. Failures are thrown as DatabaseError; after a failed Write or
+/// Sync, the object is fit only to be destroyed, which takes back what it had half written. A failed Fold leaves it
+/// whole.
 class PreferenceTable {
 public:
   /// The whole content of a file, after checking all of it. The file is not touched. Throws ForeignSchema for a file
@@ -34,8 +35,8 @@ public:
 
   /// One transaction, which from then on outlasts the process.
   void Write(const std::vector<engine::PreferenceChange>& changes);
-  /// Makes what was written outlast a power cut too, by folding the journal into the file; where the file cannot take
-  /// it, for want of room to grow, by syncing the journal alone, and then it says why the fold failed.
+  /// Makes what was written outlast a power cut too, by folding the journal into the file. Where the file has no room
+  /// to take it, the journal alone outlasts a power cut, and it says why the fold failed.
   std::optional<std::string> Sync();
   /// Folds what the journal holds into the file, as far as it can without waiting, and makes the file outlast a power
   /// cut.

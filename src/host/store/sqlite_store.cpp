@@ -93,10 +93,15 @@ void SqliteStore::Commit(const std::vector<engine::PreferenceChange>& changes) {
 
 void SqliteStore::FoldJournal() {
   try {
-    Writing([this] { _table->Fold(); });
+    _table->Fold();
     Folded();
-  } catch (const std::runtime_error& error) {
-    FoldFailed(error.what());
+  } catch (const DatabaseError& error) {
+    // The table stays open for the next commit, unless the file turned out to be damaged.
+    if (error.IsDamage()) {
+      _isDamaged = true;
+      _table.reset();
+    }
+    FoldFailed(fmt::format("{} cannot be written: {}", _file.string(), error.what()));
   }
 }
 

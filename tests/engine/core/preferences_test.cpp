@@ -253,7 +253,7 @@ TEST(PreferencesTest, ADiskThatStopsAnsweringHoldsUpNeitherFocusLossNorPauseAndM
   EXPECT_EQ(disk->values.at("frame"), PreferenceValue(93 * 60));
 }
 
-// The save itself is on the disk: that only the backup takes long is not worth a word.
+// The save itself is on the disk: that only the backup takes long is not worth a word, until later saves wait for it.
 TEST(PreferencesTest, AFocusLossThatFindsOnlyTheBackupSlowGoesOnWithoutAWord) {
   const auto disk = std::make_shared<Disk>();
   disk->backupStalls = true;
@@ -262,9 +262,18 @@ TEST(PreferencesTest, AFocusLossThatFindsOnlyTheBackupSlowGoesOnWithoutAWord) {
   Preferences::Save();
   run.Runtime().SetFocus(false);
   EXPECT_THAT(run.TakeErrors(), testing::IsEmpty());
+  run.Runtime().SetFocus(true);
+  for (int frame = 2; frame <= 120; ++frame) {
+    Preferences::SetInt("frame", frame);
+    Preferences::Save();
+    run.Runtime().Step(1.0 / 60);
+  }
+  run.Runtime().SetFocus(false);
+  EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("The disk has not answered")));
+  run.Runtime().SetFocus(true);
   disk->Answer();
   run.Wait(1);
-  EXPECT_EQ(disk->values.at("frame"), PreferenceValue(1));
+  EXPECT_EQ(disk->values.at("frame"), PreferenceValue(120));
 }
 
 // The store, and its thread, outlive the game while the disk keeps them busy, and hold all that they use.
@@ -382,6 +391,21 @@ TEST(PreferencesTest, AStoreThatFailsIsToldOfAndTriedAgainUnlessItIsClosed) {
         << lines.back();
     run.TakeWarnings();
   }
+}
+
+// What the developer's panel does to clear the save: it says when the clear did not reach the disk, which nothing
+// tries again.
+TEST(PreferencesTest, ASealThatTheStoreRefusesSaysSo) {
+  const auto store = std::make_shared<FaultyStore>();
+  TestRun run({}, {.adjustHost = [&](Host& host) { host.preferences = store; }});
+  Preferences::SetInt("level", 1);
+  Preferences::Save();
+  run.Step();
+  store->commitFault = [] { throw std::runtime_error("the disk is full"); };
+  Preferences::DeleteAll();
+  Preferences::Seal();
+  EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("the disk is full"), HasSubstr("did not reach the disk")));
+  run.TakeWarnings();
 }
 
 TEST(PreferencesTest, AThreadThatCannotBeMadeIsToldOfAndMadeLater) {
