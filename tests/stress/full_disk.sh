@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays on a small disk that fills up and then frees, before the game starts and then during play. Each outage must give
-# one error line, and two seconds after the space came back the save must hold a frame from after that moment.
+# one error line for the save, or for its backup, or one of each, and two seconds after the space came back the save must
+# hold a frame from after that moment.
 #
 #   tests/stress/full_disk.sh [SECONDS]      the time played on the full disk, 600 by default
 #
@@ -46,8 +47,14 @@ full_game() {
   say "kill"
   wait "$game_pid" 2>/dev/null || true
 
-  (($(errors "$full") == 1)) || fail "A disk full $1 play gave $(errors "$full") error lines: $(<"$scratch/errors")"
-  (($(errors "$freed") == 1)) || fail "The freed disk gave more error lines: $(<"$scratch/errors")"
+  # One line that the game cannot be saved, or one that the backup cannot be written, or one of each.
+  local lines saves backups
+  lines=$(errors "$full")
+  saves=$(grep -c "cannot be saved" "$scratch/errors" || true)
+  backups=$(grep -c "backup of the game cannot be written" "$scratch/errors" || true)
+  ((lines >= 1 && lines == saves + backups && saves <= 1 && backups <= 1)) ||
+    fail "A disk full $1 play gave $lines error lines: $(<"$scratch/errors")"
+  (($(errors "$freed") == lines)) || fail "The freed disk gave more error lines: $(<"$scratch/errors")"
   loaded=$("$playtest" --data "$disk/data" <<<$'journal\nuntil flow == Play 2' | sed -n '1s/^[^ ]* //p')
   grep -qxF "$loaded" <(cut -d ' ' -f 2- "$scratch/journal") ||
     fail "Two seconds after the disk freed, the save held"$'\n'"$loaded"$'\n'"and not one of the frames since"
@@ -68,5 +75,5 @@ errors() { sed -n 's/.*"errors":\([0-9]*\).*/\1/p' <<<"$1"; }
 
 full_game before
 full_game during
-echo "A disk that was full for $seconds s, from the start or from half a minute into play, gave one error line, and"
-echo "lost nothing once it freed."
+echo "A disk that was full for $seconds s, from the start or from half a minute into play, gave at most one error line"
+echo "for the save and one for its backup, and lost nothing once it freed."
