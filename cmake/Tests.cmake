@@ -35,6 +35,8 @@ file(GLOB thread_sources CONFIGURE_DEPENDS tests/threads/*.cpp)
 file(GLOB store_sources CONFIGURE_DEPENDS src/host/store/*.cpp)
 add_executable(thread_tests EXCLUDE_FROM_ALL ${thread_sources} ${store_sources} src/host/simulated_device.cpp)
 target_compile_definitions(thread_tests PRIVATE SETTINGS_FILE="${CMAKE_SOURCE_DIR}/assets/settings.json")
+# The test doubles that are headers alone.
+target_include_directories(thread_tests PRIVATE tests)
 target_link_libraries(thread_tests PRIVATE data SQLite::SQLite3 GTest::gtest_main)
 
 add_test(NAME content COMMAND content_check)

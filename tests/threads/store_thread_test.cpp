@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 #include <thread>
 
-#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "host/simulated_device.h"
 #include "host/store/sqlite_store.h"
+#include "support/stalling_store.h"
 
 namespace {
 
@@ -56,30 +54,6 @@ TEST(StoreThread, CommitsFoldsAndBacksUpBesideTheFrames) {
   fs::remove_all(folder);
 }
 
-/// A disk that answers no sync until it is let, and a store on it that only the game owns.
-struct Disk {
-  std::mutex mutex;
-  std::condition_variable changed;
-  bool answering = false;
-  int syncs = 0;
-};
-
-struct StallingStore final : engine::PreferenceStore {
-  explicit StallingStore(std::shared_ptr<Disk> disk) : disk(std::move(disk)) {}
-  std::vector<engine::PreferenceChange> Load() override { return {}; }
-  void Commit(const std::vector<engine::PreferenceChange>& changes) override { committed += changes.size(); }
-  void Sync() override {
-    std::unique_lock lock(disk->mutex);
-    disk->changed.wait(lock, [this] { return disk->answering; });
-    ++disk->syncs;
-    engine::Log::Warning("synced late");
-    disk->changed.notify_all();
-  }
-
-  const std::shared_ptr<Disk> disk;
-  std::size_t committed = 0;
-};
-
 // The game gives up on a disk that does not answer, and ends; the store's thread finishes on its own once the disk
 // answers, logs into no game, and lets go of the store.
 TEST(StoreThread, OutlivesTheGameWhileTheDiskKeepsItBusy) {
@@ -101,15 +75,8 @@ TEST(StoreThread, OutlivesTheGameWhileTheDiskKeepsItBusy) {
       if (frame == 31) runtime.SetFocus(true);
     }
   }
-  {
-    const std::scoped_lock lock(disk->mutex);
-    disk->answering = true;
-    disk->changed.notify_all();
-  }
-  {
-    std::unique_lock lock(disk->mutex);
-    EXPECT_TRUE(disk->changed.wait_for(lock, std::chrono::seconds(10), [&] { return disk->syncs >= 1; }));
-  }
+  disk->Answer();
+  EXPECT_TRUE(disk->WaitForSyncs(1));
   for (int wait = 0; wait < 500 && !store.expired(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(store.expired());
 }
