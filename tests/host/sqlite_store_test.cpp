@@ -94,7 +94,16 @@ protected:
     parts = host::Assemble(parts);
   }
 
-  void Launch() { runtime.emplace(std::exchange(parts, {}), std::vector<engine::Module>()); }
+  /// The start, up to the moment when the stored values are in memory.
+  void Launch() {
+    runtime.emplace(std::exchange(parts, {}), std::vector<engine::Module>());
+    try {
+      Preferences::AwaitLoad();
+    } catch (...) {
+      runtime.reset();
+      throw;
+    }
+  }
 
   void SaveLevel(int level) {
     Preferences::SetInt("level", level);

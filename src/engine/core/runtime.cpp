@@ -26,7 +26,7 @@ Runtime::Runtime(Host host, const std::vector<Module>& modules) : _host(std::mov
     Log::OnMessage();
     State<Time>();
     Types().Install(EngineModule);
-    Preferences::Load();
+    Preferences::StartLoad();
     State<World>();
     State<Scheduler>();
 
@@ -62,8 +62,17 @@ bool Runtime::Exists() { return current != nullptr; }
 const Host& Platform() { return Runtime::Current().Platform(); }
 
 void Runtime::Launch() {
+  Preferences::AwaitLoad();
+  TryLaunch();
+}
+
+bool Runtime::TryLaunch() {
+  if (_launched) return true;
+  if (!Preferences::IsLoaded()) return false;
+  _launched = true;
   for (const auto hook : Types().StartHooks()) Guarded(hook);
   Scenes::Load(0, LoadMode::Single);
+  return true;
 }
 
 void Runtime::Step(double realSeconds) {

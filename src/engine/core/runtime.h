@@ -23,6 +23,7 @@ enum class FrameStage {
 
 /// One run of the program, from launch to quit: it owns the scenes, the clocks and every State<T>. Destroying it and
 /// making another over the same host is a restart. One exists at a time, and its creator's thread is the main thread.
+/// It starts reading the preferences when it is made, on the store's thread, and launches the game once they are in.
 ///
 /// A frame is: the clocks, posted work, Poll, scene loads, OnStart, OnFixedStep, Input, OnFrame, routines, Animation,
 /// OnLateFrame, destruction, and one commit of the preferences.
@@ -39,8 +40,13 @@ public:
   static Runtime& Current();
   static bool Exists();
 
-  /// Runs the start hooks and opens the scene of build index 0. Throws a ContentError when it does not load.
+  /// Runs the start hooks and opens the scene of build index 0, once the preferences are loaded, however long the disk
+  /// takes. Throws a ContentError when the scene does not load, and what Preferences::IsLoaded throws when the save
+  /// cannot be read.
   void Launch();
+  /// Launches as Launch does if the preferences are loaded, and otherwise returns false at once, so that a window can
+  /// go on drawing and answering meanwhile. True once launched. Throws as Launch does.
+  bool TryLaunch();
 
   /// Runs one frame, `realSeconds` after the one before.
   void Step(double realSeconds);
@@ -89,6 +95,7 @@ private:
   bool _paused = false;
   bool _quitRequested = false;
   bool _hasQuit = false;
+  bool _launched = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <mutex>
@@ -12,6 +13,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/text_map.h"
 #include "engine/core/time.h"
 #include "engine/platform/host.h"
@@ -36,6 +38,8 @@ constexpr double Leeway = 1e-6;
 /// answering within a few seconds, and a player takes a game that stands still for a broken one.
 constexpr auto PatienceOnLeaving = std::chrono::seconds(2);
 constexpr auto PatienceOnQuit = std::chrono::seconds(5);
+/// How long the start waits for the save before it says that the disk keeps it waiting.
+constexpr auto PatienceOnStart = std::chrono::seconds(5);
 
 /// "the last second", or the last so many seconds.
 std::string LastSeconds(double seconds) {
@@ -54,6 +58,7 @@ public:
   using Place = TextMap<Entry>::value_type;
 
   void Load(std::vector<PreferenceChange> stored) {
+    const std::scoped_lock lock(_mutex);
     for (auto& [key, value] : stored) _entries[key].value = std::move(value);
   }
 
@@ -179,13 +184,46 @@ private:
 /// through.
 class Table {
 public:
-  void Load() { _entries.Load(_store->Load()); }
+  /// Starts reading the stored values on the store's thread, where a disk that does not answer holds up nothing else.
+  void StartLoad() {
+    _loadStartedAt = Clock::now();
+    try {
+      _writer.StartLoad(PatienceOnQuit);
+    } catch (const std::system_error&) {
+      // Without a thread of its own, the store is read here, as the only thing that this thread does for now.
+      _loading = false;
+      _entries.Load(_store->Load());
+    }
+  }
 
-  Entries& Values() { return _entries; }
+  /// Whether the stored values are in memory. Throws, saying why, when the store could not give them.
+  bool IsLoaded() {
+    TakeLoad();
+    if (!_loadProblem.empty()) throw std::runtime_error(_loadProblem);
+    return !_loading;
+  }
+
+  /// Returns once the stored values are in memory, however long the disk takes. Throws as IsLoaded does.
+  void AwaitLoad() {
+    if (!_loading) return;
+    if (!_writer.WaitUntil(_loadStartedAt + PatienceOnStart)) {
+      TellSlowLoad();
+      _writer.Wait();
+    }
+    IsLoaded();
+  }
+
+  /// The values, once loaded: on the main thread, the first use waits for them.
+  Entries& Values() {
+    if (_loading && Runtime::Current().IsMainThread()) AwaitLoad();
+    return _entries;
+  }
 
   void MarkSaved() { _saveAsked = _saveAsked || _entries.AnyChanged(); }
 
   void CommitIfSaved() {
+    TakeLoad();
+    if (_loading) return;
     if (_handedOver) TakeAnswer(_writer.TakeAnswer());
     if (_handedOver) return;
     const double now = Time::Real();
@@ -208,6 +246,9 @@ public:
   /// ones wait no more until it answers, so that a player who leaves and comes back does not wait each time. Returns
   /// whether the store has it all.
   bool WriteThrough(Preferences::Then then) {
+    TakeLoad();
+    // Nothing can have changed before the values were there.
+    if (_loading) return true;
     if (_handedOver) TakeAnswer(_writer.TakeAnswer());
     const Clock::time_point deadline = Clock::now() + (_outage.Silent() ? Clock::duration() : Patience(then));
     bool handedOverHere = false;
@@ -241,9 +282,9 @@ public:
 
   /// Returns once the store has answered for all that it was given.
   void WaitForStore() {
-    if (!_handedOver) return;
     _writer.Wait();
-    TakeAnswer(_writer.TakeAnswer());
+    TakeLoad();
+    if (_handedOver) TakeAnswer(_writer.TakeAnswer());
   }
 
   /// True once the store has answered for all that it was given; false at the deadline.
@@ -270,7 +311,30 @@ private:
     return then == Preferences::Then::Quit ? PatienceOnQuit : PatienceOnLeaving;
   }
 
-  bool TakesNoMore() const { return _sealed || _outage.Closed(); }
+  /// A store that could not be read is never written: a new game must not take the place of a save.
+  bool TakesNoMore() const { return _sealed || _outage.Closed() || !_loadProblem.empty(); }
+
+  void TakeLoad() {
+    if (!_loading) return;
+    std::optional<StoreThread::Answer> answer = _writer.TakeAnswer();
+    if (!answer) {
+      if (Clock::now() >= _loadStartedAt + PatienceOnStart) TellSlowLoad();
+      return;
+    }
+    _loading = false;
+    for (const auto& [level, line] : answer->lines) Log::Write(level, line);
+    if (!answer->loaded) {
+      _loadProblem = answer->problem;
+      return;
+    }
+    _entries.Load(std::move(*answer->loaded));
+  }
+
+  void TellSlowLoad() {
+    if (std::exchange(_toldSlowLoad, true)) return;
+    Log::Error(fmt::format("The disk has not answered for {} s, so the game starts once it does",
+                           std::chrono::duration_cast<std::chrono::seconds>(PatienceOnStart).count()));
+  }
 
   bool IsCommitDue(double now) const {
     return _outage.Failing() ? _outage.IsRetryDue(now) : now + Leeway >= _nextCommitAt;
@@ -342,6 +406,12 @@ private:
   bool _syncOwed = false;
   /// Later changes stay in memory.
   bool _sealed = false;
+  /// The store's thread has yet to give the stored values.
+  std::atomic<bool> _loading = true;
+  Clock::time_point _loadStartedAt;
+  /// Why the store could not give them.
+  std::string _loadProblem;
+  bool _toldSlowLoad = false;
   StoreThread _writer{_store};
 };
 
@@ -378,7 +448,11 @@ void Preferences::Seal() {
   table.Seal(table.WriteThrough(Then::GoOn));
 }
 
-void Preferences::Load() { State<Table>().Load(); }
+void Preferences::StartLoad() { State<Table>().StartLoad(); }
+
+bool Preferences::IsLoaded() { return State<Table>().IsLoaded(); }
+
+void Preferences::AwaitLoad() { State<Table>().AwaitLoad(); }
 
 void Preferences::CommitIfSaved() { State<Table>().CommitIfSaved(); }
 

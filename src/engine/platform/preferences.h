@@ -52,10 +52,18 @@ public:
   /// seconds give the disk no more than real ones.
   static void WaitForStore();
 
+  /// Whether the stored values are in memory, read by the store's thread since the runtime began. Throws, saying why,
+  /// when the store could not give them: then nothing is ever written, so that a new game does not take the place of
+  /// a save that could not be read.
+  static bool IsLoaded();
+  /// Returns once the stored values are in memory, however long the disk takes; after 5 s one error line says that the
+  /// game waits for the disk. Throws as IsLoaded does. The first read or write on the main thread waits so too.
+  static void AwaitLoad();
+
 private:
   friend class Runtime;
 
-  static void Load();
+  static void StartLoad();
   static void CommitIfSaved();
   /// Commits and syncs at once, and waits for the disk: 2 s at most, or 5 s before the game ends.
   static void WriteThrough(Then then);

@@ -1,9 +1,15 @@
 #include "engine/platform/store_thread.h"
 
+#include <fmt/core.h>
+
+#include <cmath>
+#include <map>
 #include <system_error>
 
 namespace engine {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 std::string ProblemOf(const std::exception_ptr& error) {
   std::string problem = MessageOf(error);
@@ -14,6 +20,16 @@ std::string ProblemOf(const std::exception_ptr& error) {
 }  // namespace
 
 StoreThread::StoreThread(std::shared_ptr<PreferenceStore> store) : _shared(std::make_shared<Shared>(std::move(store))) {
+  // The thread of each store's latest StoreThread, for as long as it lives. A thread that has let go of its store
+  // leaves an expired entry, which the next StoreThread over a store at that place replaces.
+  static std::mutex mutex;
+  static std::map<const PreferenceStore*, std::weak_ptr<Shared>> latest;
+  {
+    const std::scoped_lock lock(mutex);
+    std::erase_if(latest, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<Shared>& place = latest[_shared->store.get()];
+    _shared->former = std::exchange(place, _shared);
+  }
   try {
     MakeThread();
   } catch (const std::system_error&) {
@@ -48,6 +64,18 @@ void StoreThread::Start(StoreWork work) {
   _shared->changed.notify_all();
 }
 
+void StoreThread::StartLoad(Clock::duration patience) {
+  if (!_thread.joinable()) MakeThread();
+  {
+    const std::scoped_lock lock(_shared->mutex);
+    _shared->work = StoreWork{};
+    _shared->load = patience;
+    _shared->answer.reset();
+    _shared->stored = false;
+  }
+  _shared->changed.notify_all();
+}
+
 std::optional<StoreThread::Answer> StoreThread::TakeAnswer() {
   const std::scoped_lock lock(_shared->mutex);
   return std::exchange(_shared->answer, std::nullopt);
@@ -58,9 +86,11 @@ void StoreThread::Wait() {
   _shared->changed.wait(lock, [this] { return _shared->Idle(); });
 }
 
-bool StoreThread::WaitUntil(std::chrono::steady_clock::time_point deadline) {
-  std::unique_lock lock(_shared->mutex);
-  return _shared->changed.wait_until(lock, deadline, [this] { return _shared->Idle(); });
+bool StoreThread::WaitUntil(Clock::time_point deadline) { return WaitUntilIdle(*_shared, deadline); }
+
+bool StoreThread::WaitUntilIdle(Shared& shared, Clock::time_point deadline) {
+  std::unique_lock lock(shared.mutex);
+  return shared.changed.wait_until(lock, deadline, [&shared] { return shared.Idle(); });
 }
 
 bool StoreThread::HasStored() {
@@ -76,14 +106,37 @@ void StoreThread::Work(const std::shared_ptr<Shared>& shared, const std::stop_to
   std::unique_lock lock(shared->mutex);
   while (shared->changed.wait(lock, stop, [&] { return shared->work.has_value(); })) {
     const StoreWork work = *std::exchange(shared->work, std::nullopt);
+    const auto load = std::exchange(shared->load, std::nullopt);
     shared->busy = true;
     lock.unlock();
-    Answer answer = Do(*shared, work);
+    Answer answer = load ? Load(*shared, *load) : Do(*shared, work);
     lock.lock();
     shared->busy = false;
     shared->answer = std::move(answer);
     shared->changed.notify_all();
   }
+}
+
+StoreThread::Answer StoreThread::Load(Shared& shared, Clock::duration patience) {
+  Answer answer;
+  // Two threads at once in one store would tear its files apart.
+  if (const auto former = shared.former.lock(); former && !WaitUntilIdle(*former, Clock::now() + patience)) {
+    const auto seconds = std::lround(std::chrono::duration<double>(patience).count());
+    answer.problem = fmt::format(
+        "The disk has not answered for {} s, and the game before this one is still saving on it, so the save cannot "
+        "be opened yet. Start the game again once the disk answers.",
+        seconds);
+    return answer;
+  }
+  shared.former.reset();
+  HeldLines held;
+  try {
+    answer.loaded = shared.store->Load();
+  } catch (...) {
+    answer.problem = ProblemOf(std::current_exception());
+  }
+  answer.lines = held.Take();
+  return answer;
 }
 
 StoreThread::Answer StoreThread::Do(Shared& shared, const StoreWork& work) {

@@ -28,7 +28,9 @@ struct StoreWork {
 /// that takes it.
 ///
 /// The thread and the store outlive this object for as long as a piece of work keeps them busy: a disk that does not
-/// answer never keeps its owner from going on, or the program from ending.
+/// answer never keeps its owner from going on, or the program from ending. A store is used by one thread at a time,
+/// also across a restart: the first work of a new StoreThread over a store whose former one is still busy waits for
+/// that one to finish, but only so long.
 class StoreThread {
 public:
   /// The outcome of one piece of work.
@@ -39,6 +41,8 @@ public:
     bool stored = false;
     /// The store takes nothing more in this run (it threw StoreClosed), so that trying again is of no use.
     bool closed = false;
+    /// What the store holds, when the work was StartLoad and the store gave it.
+    std::optional<std::vector<PreferenceChange>> loaded;
     std::vector<std::pair<LogLevel, std::string>> lines;
   };
 
@@ -52,6 +56,10 @@ public:
   /// Starts the work. Only while nothing is under way or unanswered. Throws std::system_error, having started
   /// nothing, when there is no thread and none can be made.
   void Start(StoreWork work);
+  /// Starts reading all that the store holds, as the first work. A former StoreThread over the same store that is
+  /// still busy is waited for first, up to `patience`; after that the answer has no values and says that the disk has
+  /// not answered. Throws as Start does.
+  void StartLoad(std::chrono::steady_clock::duration patience);
   /// The answer to the work started last, once it is done; none while it is under way, or when it was taken.
   std::optional<Answer> TakeAnswer();
   /// Returns once the work started last is done.
@@ -71,6 +79,10 @@ private:
     std::mutex mutex;
     std::condition_variable_any changed;
     std::optional<StoreWork> work;
+    /// The work is the load, which waits for `former` so long.
+    std::optional<std::chrono::steady_clock::duration> load;
+    /// What the thread of the StoreThread before this one over the same store holds, while it lives.
+    std::weak_ptr<Shared> former;
     std::optional<Answer> answer;
     bool busy = false;
     /// The changes of the work under way are stored.
@@ -79,6 +91,9 @@ private:
 
   static void Work(const std::shared_ptr<Shared>& shared, const std::stop_token& stop);
   static Answer Do(Shared& shared, const StoreWork& work);
+  static Answer Load(Shared& shared, std::chrono::steady_clock::duration patience);
+  /// Returns once the thread that holds `shared` has nothing under way, true; or at the deadline, false.
+  static bool WaitUntilIdle(Shared& shared, std::chrono::steady_clock::time_point deadline);
 
   void MakeThread();
 

@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/platform/settings.h"
+#include "engine/scene/scenes.h"
 #include "host/assembly.h"
 #include "host/desktop/desktop_device.h"
 #include "host/desktop/desktop_speaker.h"
@@ -71,7 +72,10 @@ void PlayOnDesktop(const std::vector<Module>& modules) {
   Window window;
   Runtime runtime(AssembleAround(window), modules);
   ShowIcon(window);
-  runtime.Launch();
+  // The save is read on the store's thread, so that the window draws and answers even while the disk does not.
+  if (!runtime.TryLaunch()) {
+    Scenes::Load(runtime.Platform().settings->Get<std::string>("application.launchScreen"), LoadMode::Single);
+  }
 
   const Renderer& renderer = *runtime.Platform().renderer;
   WindowEvents events(window, runtime);
@@ -80,6 +84,7 @@ void PlayOnDesktop(const std::vector<Module>& modules) {
     const int rate = Time::Frame() < FramesOfStartUp ? RateOfStartUp : runtime.TargetFrameRate();
     const double seconds = pacer.Wait(frames, rate);
     events.Deliver();
+    runtime.TryLaunch();
     for (int frame = 0; frame < frames; ++frame) runtime.Step(seconds);
     if (!renderer.IsShowing()) continue;
     window.SetVerticalSyncCount(runtime.VerticalSyncCount());
