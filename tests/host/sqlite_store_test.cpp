@@ -208,8 +208,16 @@ TEST_F(SqliteStoreTest, EveryKindOfValueOutlastsARestart) {
 
 TEST_F(SqliteStoreTest, RefusesASecondCopyOfTheGame) {
   Start();
-  EXPECT_THAT([this] { host::SqliteStore second(folder); },
-              testing::ThrowsMessage<std::runtime_error>(HasSubstr("Another copy of the game is already running")));
+  // Another copy is another process: a store that this one made before is waited for instead.
+  const int refused = InAChildProcess([this] {
+    try {
+      host::SqliteStore second(folder);
+    } catch (const std::runtime_error& error) {
+      return std::string_view(error.what()).find("Another copy of the game is already running") == 0 ? 0 : 1;
+    }
+    return 2;
+  });
+  EXPECT_EQ(refused, 0);
   runtime.reset();
   EXPECT_NO_THROW(host::SqliteStore{folder});
 }

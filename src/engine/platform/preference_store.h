@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,10 @@ struct PreferenceChange {
   std::string key;
   std::optional<PreferenceValue> value;
 };
+
+/// How long a quit waits for a disk that does not answer, and so how long a new runtime waits for the store's work
+/// that the one before it left under way.
+inline constexpr std::chrono::seconds PatienceOnQuit{5};
 
 /// Thrown by a store that will take nothing more in this run, so that trying again is of no use.
 class StoreClosed : public std::runtime_error {

@@ -37,7 +37,6 @@ constexpr double Leeway = 1e-6;
 /// How long losing focus, pausing and quitting wait for a disk that does not answer: a phone ends an app that stops
 /// answering within a few seconds, and a player takes a game that stands still for a broken one.
 constexpr auto PatienceOnLeaving = std::chrono::seconds(2);
-constexpr auto PatienceOnQuit = std::chrono::seconds(5);
 /// How long the start waits for the save before it says that the disk keeps it waiting.
 constexpr auto PatienceOnStart = std::chrono::seconds(5);
 

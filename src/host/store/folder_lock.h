@@ -1,6 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <filesystem>
+#include <tuple>
 
 namespace host {
 
@@ -8,9 +12,13 @@ namespace host {
 /// needs no file, so it works on a full or read-only disk.
 class FolderLock {
 public:
-  /// Creates the folder when it is missing. Throws std::runtime_error, with a message for the player, when another
-  /// copy of the game holds the folder or it cannot be opened.
-  explicit FolderLock(const std::filesystem::path& folder);
+  using Clock = std::chrono::steady_clock;
+
+  /// Creates the folder when it is missing. A claim that this process holds itself, in the store of a game that has
+  /// quit while the disk kept that store busy, is waited for so long. Throws std::runtime_error, with a message for the
+  /// player, when another copy of the game holds the folder, when this process still does after that wait, or when it
+  /// cannot be opened.
+  explicit FolderLock(const std::filesystem::path& folder, Clock::duration patienceWithOwnClaim = {});
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();
@@ -20,6 +28,7 @@ public:
 
 private:
   int _descriptor;
+  std::tuple<dev_t, ino_t, pid_t> _identity;
 };
 
 }  // namespace host

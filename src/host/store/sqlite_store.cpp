@@ -30,7 +30,7 @@ void MoveIfPresent(const fs::path& from, const fs::path& to) {
 }  // namespace
 
 SqliteStore::SqliteStore(const fs::path& folder, Clock now)
-    : _lock(std::in_place, folder),
+    : _lock(std::in_place, folder, engine::PatienceOnQuit),
       _file(folder / "preferences.db"),
       _backup(folder / "preferences.backup.db"),
       _draft(folder / "preferences.draft.db"),

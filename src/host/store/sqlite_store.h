@@ -23,8 +23,10 @@ class SqliteStore final : public engine::PreferenceStore {
 public:
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-  /// Claims the folder. Throws, with a message for the player, when another copy of the game has it. `now` is the
-  /// clock of the looks for a removed file.
+  /// Claims the folder, once a store that this process made before has let go of it: that of a game that has quit
+  /// while the disk kept it busy, waited for as long as a quit waits for the disk. Throws, with a message for the
+  /// player, when another copy of the game has the folder, or that store still does. `now` is the clock of the looks
+  /// for a removed file.
   explicit SqliteStore(const std::filesystem::path& folder, Clock now = std::chrono::steady_clock::now);
 
   /// Throws when the file, or the backup that should replace it, is there but cannot be read: a new game must not
