@@ -77,6 +77,10 @@ target_link_libraries(close_window PRIVATE X11::X11)
 add_test(NAME stress/disk_stops_answering COMMAND ${virtual_display} ${CMAKE_SOURCE_DIR}/tests/stress/disk_stops_answering.sh
                                           $<TARGET_FILE:pellmoor> $<TARGET_FILE:hang_syncs> $<TARGET_FILE:close_window>)
 set_tests_properties(stress/disk_stops_answering PROPERTIES LABELS long RESOURCE_LOCK display)
+add_test(NAME stress/start_on_silent_disk COMMAND ${virtual_display} ${CMAKE_SOURCE_DIR}/tests/stress/start_on_silent_disk.sh
+                                          $<TARGET_FILE:pellmoor> $<TARGET_FILE:hang_syncs> $<TARGET_FILE:close_window>
+                                          $<TARGET_FILE:playtest>)
+set_tests_properties(stress/start_on_silent_disk PROPERTIES LABELS long RESOURCE_LOCK display)
 
 # A kill ends the process, so each of these takes several.
 file(GLOB kill_scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/play/kill_*.sh)

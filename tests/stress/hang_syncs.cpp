@@ -1,7 +1,7 @@
-// Loaded before the C library into the game, it stands in for a disk that stops answering: once the file named by
-// $HANG_SYNCS_ONCE exists, every fsync and fdatasync sleeps for ever. It also counts the frames drawn, into the file
-// named by $COUNT_FRAMES_INTO, so that a script can see from outside whether the game goes on. Without those variables
-// it changes nothing.
+// Loaded before the C library into the game, it stands in for a disk that stops answering: while the file named by
+// $HANG_SYNCS_ONCE exists, every fsync and fdatasync sleeps, and once it is removed they go on. It also counts the
+// frames drawn, into the file named by $COUNT_FRAMES_INTO, so that a script can see from outside whether the game goes
+// on. Without those variables it changes nothing.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -26,8 +26,8 @@ void HangOnceAsked() {
   constexpr char Line[] = "hangs\n";
   write(file, Line, sizeof Line - 1);
   close(file);
-  // A signal handled on this thread ends a pause, not the hang.
-  for (;;) pause();
+  // A signal handled on this thread ends a sleep, not the hang.
+  while (access(marker, F_OK) == 0) usleep(20'000);
 }
 
 }  // namespace
