@@ -78,6 +78,15 @@ add_test(NAME stress/disk_stops_answering COMMAND ${virtual_display} ${CMAKE_SOU
                                           $<TARGET_FILE:pellmoor> $<TARGET_FILE:hang_syncs> $<TARGET_FILE:close_window>)
 set_tests_properties(stress/disk_stops_answering PROPERTIES LABELS long RESOURCE_LOCK display)
 
+# Stands in for a disk that stops answering the analytics log alone.
+add_library(hang_writes MODULE tests/stress/hang_writes.cpp)
+set_target_properties(hang_writes PROPERTIES PREFIX "")
+target_link_libraries(hang_writes PRIVATE ${CMAKE_DL_LIBS})
+add_test(NAME stress/log_stops_answering COMMAND ${virtual_display} ${CMAKE_SOURCE_DIR}/tests/stress/log_stops_answering.sh
+                                         $<TARGET_FILE:pellmoor> $<TARGET_FILE:playtest> $<TARGET_FILE:hang_syncs>
+                                         $<TARGET_FILE:hang_writes>)
+set_tests_properties(stress/log_stops_answering PROPERTIES LABELS long RESOURCE_LOCK display)
+
 # A kill ends the process, so each of these takes several.
 file(GLOB kill_scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/play/kill_*.sh)
 foreach(script IN LISTS kill_scripts)
