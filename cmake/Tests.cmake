@@ -33,7 +33,8 @@ endforeach()
 # What the thread sanitizer runs. It does without the host, so that its preset has little to build.
 file(GLOB thread_sources CONFIGURE_DEPENDS tests/threads/*.cpp)
 file(GLOB store_sources CONFIGURE_DEPENDS src/host/store/*.cpp)
-add_executable(thread_tests EXCLUDE_FROM_ALL ${thread_sources} ${store_sources} src/host/simulated_device.cpp)
+add_executable(thread_tests EXCLUDE_FROM_ALL ${thread_sources} ${store_sources} src/host/simulated_device.cpp
+                                             src/host/channel/bounded_log.cpp)
 target_compile_definitions(thread_tests PRIVATE SETTINGS_FILE="${CMAKE_SOURCE_DIR}/assets/settings.json")
 # The test doubles that are headers alone.
 target_include_directories(thread_tests PRIVATE tests)
