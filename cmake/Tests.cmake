@@ -33,7 +33,8 @@ endforeach()
 # What the thread sanitizer runs. It does without the host, so that its preset has little to build.
 file(GLOB thread_sources CONFIGURE_DEPENDS tests/threads/*.cpp)
 file(GLOB store_sources CONFIGURE_DEPENDS src/host/store/*.cpp)
-add_executable(thread_tests EXCLUDE_FROM_ALL ${thread_sources} ${store_sources} src/host/simulated_device.cpp)
+add_executable(thread_tests EXCLUDE_FROM_ALL ${thread_sources} ${store_sources} src/host/simulated_device.cpp
+                                             src/host/channel/bounded_log.cpp)
 target_compile_definitions(thread_tests PRIVATE SETTINGS_FILE="${CMAKE_SOURCE_DIR}/assets/settings.json")
 # The test doubles that are headers alone.
 target_include_directories(thread_tests PRIVATE tests)
@@ -81,6 +82,15 @@ add_test(NAME stress/start_on_silent_disk COMMAND ${virtual_display} ${CMAKE_SOU
                                           $<TARGET_FILE:pellmoor> $<TARGET_FILE:hang_syncs> $<TARGET_FILE:close_window>
                                           $<TARGET_FILE:playtest>)
 set_tests_properties(stress/start_on_silent_disk PROPERTIES LABELS long RESOURCE_LOCK display)
+
+# Stands in for a disk that stops answering the analytics log alone.
+add_library(hang_writes MODULE tests/stress/hang_writes.cpp)
+set_target_properties(hang_writes PROPERTIES PREFIX "")
+target_link_libraries(hang_writes PRIVATE ${CMAKE_DL_LIBS})
+add_test(NAME stress/log_stops_answering COMMAND ${virtual_display} ${CMAKE_SOURCE_DIR}/tests/stress/log_stops_answering.sh
+                                         $<TARGET_FILE:pellmoor> $<TARGET_FILE:playtest> $<TARGET_FILE:hang_syncs>
+                                         $<TARGET_FILE:hang_writes>)
+set_tests_properties(stress/log_stops_answering PROPERTIES LABELS long RESOURCE_LOCK display)
 
 # A kill ends the process, so each of these takes several.
 file(GLOB kill_scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/play/kill_*.sh)

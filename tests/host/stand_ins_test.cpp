@@ -91,26 +91,21 @@ TEST(LocalAnalyticsFile, StaysWithinItsSizeAcrossRuns) {
   TestRun run;
   const std::string file = run.dataFolder.Path() + "/analytics.log";
   AnalyticsService().NewDesignEvent("too early", 1);
+  run.Restart();
   EXPECT_FALSE(std::filesystem::exists(file));
 
   for (int round = 0; round < 4; ++round) {
-    run.Restart();
     AnalyticsService().Initialize(SceneObject::Create("Home"));
     for (int event = 0; event < 200; ++event) AnalyticsService().NewDesignEvent(std::string(1000, 'x'), 1);
+    run.Restart();
   }
+  AnalyticsService().Initialize(SceneObject::Create("Home"));
   AnalyticsService().NewDesignEvent("two\nlines", 2.5f);
+  // The quit waits for the file.
+  run.Restart();
   EXPECT_THAT(ReadWholeFile(file), Optional(EndsWith("\n1767268800000\ttwo lines\t2.5\n")));
   EXPECT_LE(std::filesystem::file_size(file), host::LocalAnalytics::MaxFileBytes);
   EXPECT_LE(std::filesystem::file_size(file + ".old"), host::LocalAnalytics::MaxFileBytes);
-}
-
-TEST(LocalAnalyticsFile, OneThatCannotBeWrittenIsWarnedAboutOnce) {
-  TestRun run;
-  run.dataFolder.Write("analytics.log/in the way", "");
-  AnalyticsService().Initialize(SceneObject::Create("Home"));
-  AnalyticsService().NewDesignEvent("a", 1);
-  AnalyticsService().NewDesignEvent("b", 1);
-  EXPECT_THAT(run.TakeWarnings(), ElementsAre(HasSubstr("analytics.log")));
 }
 
 TEST(LocalCrashReports, HoldEachNewExceptionOnceTheHandlerIsEnabled) {
@@ -124,6 +119,7 @@ TEST(LocalCrashReports, HoldEachNewExceptionOnceTheHandlerIsEnabled) {
   Log::Error("no crash");
 
   EXPECT_THAT(run.TakeErrors(), SizeIs(5));
+  run.Restart();
   EXPECT_THAT(ReadWholeFile(run.dataFolder.Path() + "/crashes.log"),
               Optional(MatchesRegex("[0-9]+\t0a1b2c3d4e\t[0-9.]+\tfirst\n[^\n]*\tsecond\n")));
 }

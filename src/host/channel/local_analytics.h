@@ -7,7 +7,8 @@
 namespace host {
 
 /// Stands in for the analytics service: each event becomes a line of "analytics.log" in the data folder, with the
-/// time in Unix milliseconds, the name and the value between tabs. Nothing is sent.
+/// time in Unix milliseconds, the name and the value between tabs, written as a BoundedLog writes, so that no event
+/// waits for the disk. Nothing is sent.
 class LocalAnalytics final : public engine::AnalyticsSdk {
 public:
   static constexpr std::size_t MaxFileBytes = 256 * 1024;

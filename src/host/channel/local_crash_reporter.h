@@ -6,7 +6,8 @@
 namespace host {
 
 /// Stands in for the crash-reporting service: each exception that reaches the engine becomes a line of "crashes.log"
-/// in the data folder, unless it only repeats the one before. Nothing is sent.
+/// in the data folder, unless it only repeats the one before, written as a BoundedLog writes, so that no report waits
+/// for the disk. Nothing is sent.
 class LocalCrashReporter final : public engine::CrashReporter {
 public:
   static constexpr std::size_t MaxFileBytes = 64 * 1024;
