@@ -41,8 +41,8 @@ BoundedLog::~BoundedLog() {
   bool idle = false;
   {
     std::unique_lock lock(_shared->mutex);
-    idle = _shared->Idle() ||
-           _shared->changed.wait_until(lock, _shared->OldestGiven() + Patience, [this] { return _shared->Idle(); });
+    idle = _shared->Idle() || _shared->changed.wait_until(lock, _shared->OldestGiven() + engine::PatienceOnQuit,
+                                                          [this] { return _shared->Idle(); });
   }
   _thread.request_stop();
   // A write under way may wait for a disk that never answers; the thread holds all that it uses, and writes what is

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/platform/preference_store.h"
+
 namespace host {
 
 /// A file of lines that cannot fill the disk, written on a thread of its own, so that whoever adds a line never waits
@@ -27,8 +29,6 @@ namespace host {
 class BoundedLog {
 public:
   using Clock = std::chrono::steady_clock;
-
-  static constexpr Clock::duration Patience = std::chrono::seconds(5);
 
   /// Makes the writer's thread, or leaves that to the next line when the system cannot make one now.
   BoundedLog(std::string path, std::size_t maxBytes);
