@@ -6,23 +6,15 @@
 #
 #   tests/stress/disk_stops_answering.sh [GAME HANG_SYNCS CLOSE_WINDOW]      the programs in build/ by default
 #
-# Frames are counted where they are drawn, by hang_syncs.so, which also makes the syncs hang: a frozen window draws none,
-# whatever it shows, while a picture of the screen can stand still in a game that runs, and moves in one that is late.
-source "$(dirname "$0")/../programs/checks.sh"
+# Frames are counted where they are drawn, by hang_syncs.so, which also makes the syncs hang.
+source "$(dirname "$0")/real_game.sh"
 
 build=$(dirname "$0")/../../build
 game=${1:-$build/pellmoor}
 hang_syncs=${2:-$build/hang_syncs.so}
 close_window=${3:-$build/close_window}
-export XDG_DATA_HOME=$scratch/home SDL_AUDIODRIVER=none HANG_SYNCS_ONCE=$scratch/hang COUNT_FRAMES_INTO=$scratch/frames
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-
-# Drawing at the target rate of 60, a loaded machine still draws this many in two seconds; one that waits draws none.
-frames_in_two_seconds=30
+export XDG_DATA_HOME=$scratch/home HANG_SYNCS_ONCE=$scratch/hang
 seconds_to_end=10
-
-game_pid=
-trap '[[ $game_pid ]] && kill -KILL $game_pid 2>/dev/null; rm -rf "$scratch"' EXIT
 
 # Starts a new game, and makes the disk stop answering once the game has saved and so holds its file.
 start() {
@@ -37,20 +29,10 @@ start() {
   touch "$HANG_SYNCS_ONCE"
 }
 
-# What the game has said so far, if anything.
-said() { if [[ -s $scratch/errors ]]; then echo " It said: $(<"$scratch/errors")"; fi; }
-
-frames() { cat "$COUNT_FRAMES_INTO" 2>/dev/null || echo 0; }
-
 # draws_on WHAT SECONDS: from that many seconds after WHAT on, two seconds hold frames enough.
 draws_on() {
   sleep "$2"
-  local before after
-  before=$(frames)
-  sleep 2
-  after=$(frames)
-  ((after - before >= frames_in_two_seconds)) ||
-    fail "The game drew $((after - before)) frames in the two seconds from $2 s after $1 on.$(said)"
+  drawn_in_two_seconds "from $2 s after $1 on"
 }
 
 # told WHAT LINES PATTERN: after WHAT, the game has logged that many lines in all, and the last is like the pattern.
@@ -62,19 +44,10 @@ told() {
 # ends_after WHAT LINES COMMAND...: the game ends normally within the time allowed after the command, and has logged
 # that many lines in all, the last of which says that it quits without waiting for the disk.
 ends_after() {
-  local started=${EPOCHREALTIME/./} took status=0
-  "${@:3}"
-  while kill -0 $game_pid 2>/dev/null; do
-    ((${EPOCHREALTIME/./} - started < seconds_to_end * 1000000)) ||
-      fail "The game still ran $seconds_to_end s after $1.$(said)"
-    sleep 0.1
-  done
-  took=$(((${EPOCHREALTIME/./} - started) / 100000))
-  wait $game_pid || status=$?
-  game_pid=
+  ends_within $seconds_to_end "$1" "${@:3}"
   ((status < 128)) || fail "The game died of signal $((status - 128)) after $1.$(said)"
   told "$1" "$2" "*disk has not answered*quits without waiting*"
-  echo "After $1 the game ended in $((took / 10)).$((took % 10)) s with status $status, and said: $(tail -n 1 "$scratch/errors")"
+  echo "After $1 the game ended in $((took / 1000)).$((took % 1000 / 100)) s with status $status, and said: $(tail -n 1 "$scratch/errors")"
 }
 
 # To the root window, the only one at depth 0: with no window manager, nothing gives the focus back meanwhile.

@@ -7,7 +7,7 @@
 #   tests/stress/log_stops_answering.sh [GAME PLAYTEST HANG_SYNCS HANG_WRITES]      the programs in build/ by default
 #
 # Frames are counted where they are drawn, by hang_syncs.so, which hangs nothing here.
-source "$(dirname "$0")/../programs/checks.sh"
+source "$(dirname "$0")/real_game.sh"
 
 here=$(cd "$(dirname "$0")" && pwd)
 build=$here/../../build
@@ -15,23 +15,14 @@ game=${1:-$build/pellmoor}
 playtest=${2:-$build/playtest}
 hang_syncs=${3:-$build/hang_syncs.so}
 hang_writes=${4:-$build/hang_writes.so}
-export XDG_DATA_HOME=$scratch/home SDL_AUDIODRIVER=none COUNT_FRAMES_INTO=$scratch/frames
-export HANG_WRITES_ONCE=$scratch/hang HANG_WRITES_TO=/analytics.log
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER HANG_SYNCS_ONCE
+export XDG_DATA_HOME=$scratch/home HANG_WRITES_ONCE=$scratch/hang HANG_WRITES_TO=/analytics.log
+unset HANG_SYNCS_ONCE
 data=$XDG_DATA_HOME/pellmoor
 
-# Drawing at the target rate of 60, a loaded machine still draws this many in two seconds; one that waits draws none.
-frames_in_two_seconds=30
 hang_at=5
 seconds_of_hang=15
 seconds_to_end=5
 
-game_pid=
-trap '[[ $game_pid ]] && kill -KILL $game_pid 2>/dev/null; rm -rf "$scratch"' EXIT
-
-said() { if [[ -s $scratch/errors ]]; then echo " It said: $(<"$scratch/errors")"; fi; }
-frames() { cat "$COUNT_FRAMES_INTO" 2>/dev/null || echo 0; }
-now() { echo "${EPOCHREALTIME/./}"; }
 stage() {
   sqlite3 "$data/preferences.db" \
     "select json_extract(value, '\$.data[0].value') from preferences where key = 'user_data_Ascend5_StageId'"
@@ -59,16 +50,7 @@ for ((second = 0; second < seconds_of_hang; second += 2)); do
 done
 [[ -s $HANG_WRITES_ONCE ]] || fail "No write of the log hung in $seconds_of_hang s"
 
-ending=$(now)
-kill -s TERM $game_pid
-while kill -0 $game_pid 2>/dev/null; do
-  (($(now) - ending < seconds_to_end * 1000000)) || fail "The game still ran $seconds_to_end s after SIGTERM.$(said)"
-  sleep 0.05
-done
-took=$((($(now) - ending) / 10000))
-status=0
-wait $game_pid || status=$?
-game_pid=
+ends_within $seconds_to_end SIGTERM kill -s TERM $game_pid
 ((status == 0)) || fail "The game ended with status $status after SIGTERM.$(said)"
 [[ ! -s $scratch/errors ]] || fail "The game should have said nothing.$(said)"
 
@@ -77,5 +59,5 @@ stage_after=$(stage)
 ((stage_after > stage_before)) || fail "No stage was won in the $((hang_at + seconds_of_hang)) s of play"
 ! grep -q "end game" "$data/analytics.log" || fail "A stage was won before the log hung"
 printf '%s %d %s %d s, %s %d, %s %d.%02d s %s\n' "With the log hanging from $hang_at s on, the game drew at least" "$fewest" \
-  "frames in each two seconds for" "$seconds_of_hang" "won stages up to" "$stage_after" "and ended" $((took / 100)) \
-  $((took % 100)) "after SIGTERM, with status 0."
+  "frames in each two seconds for" "$seconds_of_hang" "won stages up to" "$stage_after" "and ended" $((took / 1000)) \
+  $((took % 1000 / 10)) "after SIGTERM, with status 0."

@@ -7,7 +7,7 @@
 #   tests/stress/start_on_silent_disk.sh [GAME HANG_SYNCS CLOSE_WINDOW PLAYTEST]      the programs in build/ by default
 #
 # Frames are counted where they are drawn, by hang_syncs.so, which also makes the syncs sleep while its marker exists.
-source "$(dirname "$0")/../programs/checks.sh"
+source "$(dirname "$0")/real_game.sh"
 
 here=$(cd "$(dirname "$0")" && pwd)
 build=$here/../../build
@@ -15,16 +15,9 @@ game=${1:-$build/pellmoor}
 hang_syncs=${2:-$build/hang_syncs.so}
 close_window=${3:-$build/close_window}
 playtest=${4:-$build/playtest}
-export XDG_DATA_HOME=$scratch/home SDL_AUDIODRIVER=none HANG_SYNCS_ONCE=$scratch/hang COUNT_FRAMES_INTO=$scratch/frames
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_DATA_HOME=$scratch/home HANG_SYNCS_ONCE=$scratch/hang
 save=$XDG_DATA_HOME/pellmoor
-
-# Drawing at the target rate of 60, a loaded machine still draws this many in two seconds; one that waits draws none.
-frames_in_two_seconds=30
 seconds_to_end=2
-
-game_pid=
-trap '[[ $game_pid ]] && kill -KILL $game_pid 2>/dev/null; rm -rf "$scratch"' EXIT
 
 # A level of the save, as the file holds it.
 level() { sqlite3 "$save/preferences.db" "SELECT value FROM preferences WHERE key = 'user_data_Ascend1_UpgradeSpeedLevel'"; }
@@ -41,49 +34,30 @@ start() {
   : >"$HANG_SYNCS_ONCE"
   LD_PRELOAD=$hang_syncs "$game" 2>"$scratch/errors" &
   game_pid=$!
-  started=${EPOCHREALTIME/./}
+  started=$(now)
 }
-
-# What the game has said so far, if anything.
-said() { if [[ -s $scratch/errors ]]; then echo " It said: $(<"$scratch/errors")"; fi; }
-
-frames() { cat "$COUNT_FRAMES_INTO" 2>/dev/null || echo 0; }
 
 # until_second S: sleeps until S seconds after the start.
 until_second() {
-  local left=$((started + $1 * 1000000 - ${EPOCHREALTIME/./}))
+  local left=$((started + $1 * 1000000 - $(now)))
   ((left <= 0)) || sleep "$((left / 1000000)).$(printf %06d $((left % 1000000)))"
 }
 
 # draws_from S: the two seconds from S seconds after the start on hold frames enough.
 draws_from() {
   until_second "$1"
-  local before after
-  before=$(frames)
-  until_second $(($1 + 2))
-  after=$(frames)
-  ((after - before >= frames_in_two_seconds)) ||
-    fail "The game drew $((after - before)) frames in the two seconds from $1 s after the start on.$(said)"
+  drawn_in_two_seconds "from $1 s after the start on"
 }
 
 # lines COUNT PATTERN: the game has logged that many lines, and if any, the last is like the pattern.
 lines() {
   [[ $(wc -l <"$scratch/errors") == "$1" && ($1 == 0 || $(tail -n 1 "$scratch/errors") == ${2-}) ]] ||
-    fail "By $(((${EPOCHREALTIME/./} - started) / 1000000)) s the game should have said $1 lines.$(said)"
+    fail "By $((($(now) - started) / 1000000)) s the game should have said $1 lines.$(said)"
 }
 
 # ends_after WHAT COMMAND...: the game ends with status 0 within the time allowed after the command.
 ends_after() {
-  local from=${EPOCHREALTIME/./} took status=0
-  "${@:2}"
-  while kill -0 $game_pid 2>/dev/null; do
-    ((${EPOCHREALTIME/./} - from < seconds_to_end * 1000000)) ||
-      fail "The game still ran $seconds_to_end s after $1.$(said)"
-    sleep 0.05
-  done
-  took=$(((${EPOCHREALTIME/./} - from) / 1000))
-  wait $game_pid || status=$?
-  game_pid=
+  ends_within $seconds_to_end "$@"
   ((status == 0)) || fail "The game ended with status $status after $1.$(said)"
   echo "After $1 the game ended in $took ms with status 0"
 }
@@ -106,10 +80,10 @@ start
 until_second 4
 rm "$HANG_SYNCS_ONCE"
 until grep -qs "start game" "$save/analytics.log"; do
-  ((${EPOCHREALTIME/./} - started < 15 * 1000000)) || fail "The game had not started 15 s after it was launched.$(said)"
+  (($(now) - started < 15 * 1000000)) || fail "The game had not started 15 s after it was launched.$(said)"
   sleep 0.1
 done
-echo "The disk answered 4 s after the start, and play began $(((${EPOCHREALTIME/./} - started) / 1000)) ms after it"
+echo "The disk answered 4 s after the start, and play began $((($(now) - started) / 1000)) ms after it"
 draws_from 6
 lines 0
 ends_after SIGTERM kill -s TERM $game_pid
