@@ -209,7 +209,8 @@ public:
   /// whether the store has it all.
   bool WriteThrough(Preferences::Then then) {
     if (_handedOver) TakeAnswer(_writer.TakeAnswer());
-    const Clock::time_point deadline = Clock::now() + (_outage.Silent() ? Clock::duration() : Patience(then));
+    const Clock::time_point waitBegan = Clock::now();
+    const Clock::time_point deadline = waitBegan + (_outage.Silent() ? Clock::duration() : Patience(then));
     bool handedOverHere = false;
     if (WaitForStoreUntil(deadline) && !TakesNoMore()) {
       HandOver({.sync = true, .backup = true});
@@ -218,10 +219,12 @@ public:
     }
     if (!_handedOver) return false;
     _syncOwed = true;
+    // The disk has not answered since the game began to wait for it, or since it was given what it works on.
+    if (!_outage.Silent()) _silentSince = std::min(waitBegan, _handedOverAt);
     _outage.FellSilent();
     // Its own changes are on the disk, and only the backup is still being written.
     if (handedOverHere && _writer.HasStored()) return true;
-    const long silent = std::lround(std::chrono::duration<double>(Clock::now() - _handedOverAt).count());
+    const long silent = std::lround(std::chrono::duration<double>(Clock::now() - _silentSince).count());
     const double now = Time::Real();
     if (then == Preferences::Then::Quit) {
       _outage.Tell(Outage::Trouble::SilenceAtQuit,
@@ -334,6 +337,7 @@ private:
   double _backupAt = SecondsBetweenBackups;
   double _lastStoredAt = 0;
   Clock::time_point _handedOverAt;
+  Clock::time_point _silentSince;
   /// Save was called with changes to give since the last hand-over.
   bool _saveAsked = false;
   bool _handedOver = false;
