@@ -106,7 +106,7 @@ void Database::AllowViews(int mostWork) {
       _workLeft.get());
 }
 
-void Database::Checkpoint() {
+void Database::FoldJournal() {
   const int code = sqlite3_wal_checkpoint_v2(_handle.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   // Busy means that another connection is folding it in just now.
   if (code == SQLITE_OK || (code & 0xff) == SQLITE_BUSY) return;

@@ -61,8 +61,9 @@ public:
   void AllowViews(int mostWork);
   Statement Prepare(const char* sql);
 
-  /// Folds as much of the write-ahead log into the file as it can without waiting for anyone.
-  void Checkpoint();
+  /// Folds as much of the journal (the write-ahead log) into the file as it can without waiting for anyone, which first
+  /// makes the journal outlast a power cut.
+  void FoldJournal();
   /// Calls `grown` after each commit with the number of pages in the write-ahead log, in place of SQLite's own
   /// checkpoints.
   void OnCommit(std::function<void(int pages)> grown);

@@ -128,9 +128,9 @@ void PreferenceTable::Put(const std::vector<engine::PreferenceChange>& changes) 
   }
 }
 
-std::optional<std::string> PreferenceTable::Sync() {
+std::optional<std::string> PreferenceTable::FoldJournal() {
   try {
-    _database.Checkpoint();
+    _database.FoldJournal();
     return std::nullopt;
   } catch (const DatabaseError& error) {
     // A fold first makes the journal outlast a power cut, and then writes it into the file, which may have no room.

@@ -21,8 +21,7 @@ public:
 };
 
 /// The one table of a preference file, open for writing. Failures are thrown as DatabaseError; after a failed Write or
-/// Sync, the object is fit only to be destroyed, which takes back what it had half written. A failed Fold leaves it
-/// whole.
+/// FoldJournal, the object is fit only to be destroyed, which takes back what it had half written.
 class PreferenceTable {
 public:
   /// The whole content of a file, after checking all of it. The file is not touched. Throws ForeignSchema for a file
@@ -35,12 +34,10 @@ public:
 
   /// One transaction, which from then on outlasts the process.
   void Write(const std::vector<engine::PreferenceChange>& changes);
-  /// Makes what was written outlast a power cut too, by folding the journal into the file. Where the file has no room
-  /// to take it, the journal alone outlasts a power cut, and it says why the fold failed.
-  std::optional<std::string> Sync();
-  /// Folds what the journal holds into the file, as far as it can without waiting, and makes the file outlast a power
-  /// cut.
-  void Fold() { _database.Checkpoint(); }
+  /// Folds what the journal holds into the file, as far as it can without waiting, which makes all that was written
+  /// outlast a power cut. Where the file has no room to take it, the journal alone outlasts a power cut: it gives why
+  /// the fold failed, and the table stays whole. Any other failure is thrown.
+  std::optional<std::string> FoldJournal();
   /// Calls `grown` after each write with the pages that the journal holds; then nothing else folds it in.
   void OnWrite(std::function<void(int pages)> grown) { _database.OnCommit(std::move(grown)); }
   bool HasMoved() { return _database.HasMoved(); }
