@@ -383,16 +383,27 @@ TEST_F(SqliteStoreTest, AFileOrBackupThatCannotBeReadStopsTheStartAndIsLeftAsItI
 }
 
 TEST_F(SqliteStoreTest, AFileThatHoldsMoreThanItsTableKeepsItsRowsInACleanFile) {
-  const char* const plants[] = {
-      "CREATE TRIGGER wipe AFTER UPDATE ON preferences BEGIN DELETE FROM preferences WHERE key <> NEW.key; END",
-      "CREATE TRIGGER refuse BEFORE UPDATE ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END",
-      "CREATE VIEW everything AS SELECT * FROM preferences",
-      "CREATE TABLE other(x)",
-      "CREATE INDEX byValue ON preferences(value)",
-      "ALTER TABLE preferences RENAME TO real; CREATE VIEW Preferences AS SELECT key, value FROM real",
+  struct Damage {
+    const char* plant;
+    const char* told;
+  };
+  const Damage damages[] = {
+      {"CREATE TRIGGER wipe AFTER UPDATE ON preferences BEGIN DELETE FROM preferences WHERE key <> NEW.key; END",
+       "it holds the trigger wipe besides its table"},
+      {"CREATE TRIGGER refuse BEFORE UPDATE ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END",
+       "it holds the trigger refuse besides its table"},
+      {"CREATE VIEW everything AS SELECT * FROM preferences", "it holds the view everything besides its table"},
+      {"CREATE TABLE other(x)", "it holds the table other besides its table"},
+      {"CREATE INDEX byValue ON preferences(value)", "it holds the index byValue besides its table"},
+      {"ALTER TABLE preferences RENAME TO real; CREATE VIEW Preferences AS SELECT key, value FROM real",
+       "it holds the view Preferences in the place of its table"},
+      {"ALTER TABLE preferences RENAME TO old; CREATE TABLE preferences(key TEXT, value);"
+       "INSERT INTO preferences SELECT * FROM old; DROP TABLE old",
+       "its table preferences lacks its primary key"},
+      {"ALTER TABLE preferences ADD COLUMN extra", "its table preferences is not as the game makes it: CREATE TABLE"},
   };
   int count = 0;
-  for (const char* plant : plants) {
+  for (const auto& [plant, told] : damages) {
     PlayTwice();
     Plant(file, plant);
     Start();
@@ -403,7 +414,9 @@ TEST_F(SqliteStoreTest, AFileThatHoldsMoreThanItsTableKeepsItsRowsInACleanFile) 
     Start();
     EXPECT_EQ(Preferences::GetInt("level"), 3) << plant;
     const std::string aside = "preferences.damaged-" + std::to_string(++count) + ".db";
-    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(AllOf(HasSubstr(aside), HasSubstr("rows are kept")))) << plant;
+    EXPECT_THAT(std::exchange(errors, {}),
+                ElementsAre(AllOf(HasSubstr(std::string("(") + told), HasSubstr(aside), HasSubstr("rows are kept"))))
+        << plant;
     runtime.reset();
   }
 }
