@@ -202,6 +202,15 @@ protected:
     return size;
   }
 
+  /// Removes the folder, which another copy of the game then makes anew and saves into, level 100.
+  std::unique_ptr<host::SqliteStore> AnotherCopyTakesTheFolder() const {
+    fs::remove_all(folder);
+    auto other = std::make_unique<host::SqliteStore>(folder);
+    other->Load();
+    other->Commit({{"level", 100}});
+    return other;
+  }
+
   /// The names of what the folder holds.
   std::set<std::string> FilesInTheFolder() const {
     std::set<std::string> names;
@@ -600,11 +609,8 @@ TEST_F(SqliteStoreTest, AFolderAtTheDraftsOrTheBackupsPlaceIsNamedAndTheSaveGoes
 TEST_F(SqliteStoreTest, ACopyThatFindsItsFolderClaimedByAnotherStopsWritingThere) {
   Start();
   SaveLevel(1);
-  fs::remove_all(folder);
   {
-    host::SqliteStore other(folder);
-    other.Load();
-    other.Commit({{"level", 100}});
+    const auto other = AnotherCopyTakesTheFolder();
     // It looks for its file once a second of real time, and whenever it syncs.
     SaveLevel(2);
     runtime->SetFocus(false);
@@ -631,10 +637,7 @@ TEST_F(SqliteStoreTest, ABackupThatFindsTheFolderClaimedByAnotherEndsSavingWithO
   Assemble();
   Launch();
   SaveLevel(1);
-  fs::remove_all(folder);
-  host::SqliteStore other(folder);
-  other.Load();
-  other.Commit({{"level", 100}});
+  const auto other = AnotherCopyTakesTheFolder();
   for (int second = 2; second <= 50; ++second) SaveLevel(second);
   EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("cannot be saved any more"),
                                         HasSubstr("another copy of the game has taken the data folder"))));
