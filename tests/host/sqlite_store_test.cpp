@@ -1,11 +1,16 @@
 #include "host/store/sqlite_store.h"
 
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <random>
 #include <set>
 #include <thread>
@@ -14,6 +19,71 @@
 #include "engine/platform/preferences.h"
 #include "host/assembly.h"
 #include "support/test_run.h"
+
+namespace {
+
+/// While not 0, the error with which each write into a file called preferences.db fails, as on a disk whose own
+/// journal has room and whose file has none, or that fails as a whole.
+std::atomic<int> foldError = 0;
+/// While not 0, the error with which each sync of this process fails.
+std::atomic<int> syncError = 0;
+
+/// While one lives, every sync of this process waits, as on a disk that has stopped answering, until it is released.
+class HungSyncs {
+public:
+  HungSyncs() { Set(true); }
+  ~HungSyncs() { Release(); }
+  void Release() { Set(false); }
+
+  static void WaitWhileHung() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [] { return !_hung; });
+  }
+
+private:
+  static void Set(bool hung) {
+    const std::scoped_lock lock(_mutex);
+    _hung = hung;
+    _changed.notify_all();
+  }
+
+  static inline std::mutex _mutex;
+  static inline std::condition_variable _changed;
+  static inline bool _hung = false;
+};
+
+template <class Function>
+Function Original(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+bool IsTheSaveItself(int file) {
+  const std::string link = "/proc/self/fd/" + std::to_string(file);
+  char target[4096];
+  const ssize_t length = readlink(link.c_str(), target, sizeof target);
+  return length > 0 && std::string_view(target, length).ends_with("/preferences.db");
+}
+
+}  // namespace
+
+extern "C" int fdatasync(int file) {
+  static const auto original = Original<int (*)(int)>("fdatasync");
+  HungSyncs::WaitWhileHung();
+  if (const int error = syncError) {
+    errno = error;
+    return -1;
+  }
+  return original(file);
+}
+
+extern "C" ssize_t pwrite64(int file, const void* bytes, size_t size, off64_t offset) {
+  static const auto original = Original<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
+  if (const int error = foldError; error && IsTheSaveItself(file)) {
+    errno = error;
+    return -1;
+  }
+  return original(file, bytes, size, offset);
+}
 
 namespace {
 
@@ -139,6 +209,15 @@ protected:
       if (!gone && entry.path().filename().string().starts_with("preferences")) size += bytes;
     }
     return size;
+  }
+
+  /// Removes the folder, which another copy of the game then makes anew and saves into, level 100.
+  std::unique_ptr<host::SqliteStore> AnotherCopyTakesTheFolder() const {
+    fs::remove_all(folder);
+    auto other = std::make_unique<host::SqliteStore>(folder);
+    other->Load();
+    other->Commit({{"level", 100}});
+    return other;
   }
 
   /// The names of what the folder holds.
@@ -330,16 +409,27 @@ TEST_F(SqliteStoreTest, AFileOrBackupThatCannotBeReadStopsTheStartAndIsLeftAsItI
 }
 
 TEST_F(SqliteStoreTest, AFileThatHoldsMoreThanItsTableKeepsItsRowsInACleanFile) {
-  const char* const plants[] = {
-      "CREATE TRIGGER wipe AFTER UPDATE ON preferences BEGIN DELETE FROM preferences WHERE key <> NEW.key; END",
-      "CREATE TRIGGER refuse BEFORE UPDATE ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END",
-      "CREATE VIEW everything AS SELECT * FROM preferences",
-      "CREATE TABLE other(x)",
-      "CREATE INDEX byValue ON preferences(value)",
-      "ALTER TABLE preferences RENAME TO real; CREATE VIEW Preferences AS SELECT key, value FROM real",
+  struct Damage {
+    const char* plant;
+    const char* told;
+  };
+  const Damage damages[] = {
+      {"CREATE TRIGGER wipe AFTER UPDATE ON preferences BEGIN DELETE FROM preferences WHERE key <> NEW.key; END",
+       "it holds the trigger wipe besides its table"},
+      {"CREATE TRIGGER refuse BEFORE UPDATE ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END",
+       "it holds the trigger refuse besides its table"},
+      {"CREATE VIEW everything AS SELECT * FROM preferences", "it holds the view everything besides its table"},
+      {"CREATE TABLE other(x)", "it holds the table other besides its table"},
+      {"CREATE INDEX byValue ON preferences(value)", "it holds the index byValue besides its table"},
+      {"ALTER TABLE preferences RENAME TO real; CREATE VIEW Preferences AS SELECT key, value FROM real",
+       "it holds the view Preferences in the place of its table"},
+      {"ALTER TABLE preferences RENAME TO old; CREATE TABLE preferences(key TEXT, value);"
+       "INSERT INTO preferences SELECT * FROM old; DROP TABLE old",
+       "its table preferences lacks its primary key"},
+      {"ALTER TABLE preferences ADD COLUMN extra", "its table preferences is not as the game makes it: CREATE TABLE"},
   };
   int count = 0;
-  for (const char* plant : plants) {
+  for (const auto& [plant, told] : damages) {
     PlayTwice();
     Plant(file, plant);
     Start();
@@ -350,7 +440,9 @@ TEST_F(SqliteStoreTest, AFileThatHoldsMoreThanItsTableKeepsItsRowsInACleanFile) 
     Start();
     EXPECT_EQ(Preferences::GetInt("level"), 3) << plant;
     const std::string aside = "preferences.damaged-" + std::to_string(++count) + ".db";
-    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(AllOf(HasSubstr(aside), HasSubstr("rows are kept")))) << plant;
+    EXPECT_THAT(std::exchange(errors, {}),
+                ElementsAre(AllOf(HasSubstr(std::string("(") + told), HasSubstr(aside), HasSubstr("rows are kept"))))
+        << plant;
     runtime.reset();
   }
 }
@@ -534,11 +626,8 @@ TEST_F(SqliteStoreTest, AFolderAtTheDraftsOrTheBackupsPlaceIsNamedAndTheSaveGoes
 TEST_F(SqliteStoreTest, ACopyThatFindsItsFolderClaimedByAnotherStopsWritingThere) {
   Start();
   SaveLevel(1);
-  fs::remove_all(folder);
   {
-    host::SqliteStore other(folder);
-    other.Load();
-    other.Commit({{"level", 100}});
+    const auto other = AnotherCopyTakesTheFolder();
     // It looks for its file once a second of real time, and whenever it syncs.
     SaveLevel(2);
     runtime->SetFocus(false);
@@ -553,6 +642,28 @@ TEST_F(SqliteStoreTest, ACopyThatFindsItsFolderClaimedByAnotherStopsWritingThere
   EXPECT_EQ(errors.size(), 1u);
   EXPECT_EQ(host::PreferenceTable::Read(file).at("level"), engine::PreferenceValue(100));
   EXPECT_EQ(FilesInTheFolder(), (std::set<std::string>{"preferences.db"}));
+  errors.clear();
+}
+
+// The commits look for the file only now and then, so that a backup may be the first to find the folder made anew by
+// another copy: that ends saving there, with the one line.
+TEST_F(SqliteStoreTest, ABackupThatFindsTheFolderClaimedByAnotherEndsSavingWithOneLine) {
+  // A clock that stands still: the commits look for the file once, at the first.
+  parts.preferences =
+      std::make_shared<host::SqliteStore>(folder, [] { return std::chrono::steady_clock::time_point(); });
+  Assemble();
+  Launch();
+  SaveLevel(1);
+  const auto other = AnotherCopyTakesTheFolder();
+  for (int second = 2; second <= 50; ++second) SaveLevel(second);
+  EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("cannot be saved any more"),
+                                        HasSubstr("another copy of the game has taken the data folder"))));
+  runtime->SetFocus(false);
+  runtime->SetFocus(true);
+  for (int second = 51; second <= 55; ++second) SaveLevel(second);
+  runtime.reset();
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(host::PreferenceTable::Read(file).at("level"), engine::PreferenceValue(100));
   errors.clear();
 }
 
@@ -604,29 +715,97 @@ TEST_F(SqliteStoreTest, ADiskThatFillsUpDuringPlayLosesNothing) {
 }
 
 // The journal starts again at its beginning once it is folded in, so that a commit may find room there while the file
-// has none to grow into. A sync then makes the journal outlast a power cut, and folds it in if it can.
-TEST_F(SqliteStoreTest, AFoldThatFailsAfterItsCommitIsToldOnceAndLosesNothing) {
+// has none to grow into. A sync then makes the journal outlast a power cut, and folds it in if it can. Each episode
+// is told once: a sync whose fold found no room does not count as folded.
+TEST_F(SqliteStoreTest, AFoldWithoutRoomIsToldOnceAnEpisodeAndLosesNothing) {
   host::SqliteStore store(folder);
   store.Load();
   store.Commit({{"first", std::string(200'000, 'a')}});
-  std::vector<std::pair<engine::LogLevel, std::string>> lines;
-  {
-    const FullDisk noRoomToGrow(fs::file_size(file) + 4096);
+  const auto episode = [&](int errorNumber, int round) {
     engine::HeldLines held;
-    store.Commit({{"second", std::string(100'000, 'b')}});
-    store.Commit({{"third", 3}});
+    foldError = errorNumber;
+    store.Commit({{"long" + std::to_string(round), std::string(100'000, 'b')}});
+    store.Commit({{"short" + std::to_string(round), round}});
     store.Sync();
-    lines = held.Take();
+    store.Commit({{"after the sync" + std::to_string(round), round}});
+    foldError = 0;
+    return held.Take();
+  };
+  const auto toldOnce = ElementsAre(
+      testing::Pair(engine::LogLevel::Warning, HasSubstr("The journal of the save cannot be folded into it")));
+  EXPECT_THAT(episode(ENOSPC, 1), toldOnce);
+  EXPECT_EQ(host::PreferenceTable::Read(file).at("after the sync1"), engine::PreferenceValue(1));
+  {
+    engine::HeldLines held;
+    store.Commit({{"folded", std::string(100'000, 'd')}});
+    store.Sync();
+    EXPECT_THAT(held.Take(), ElementsAre());
   }
-  EXPECT_THAT(lines, ElementsAre(testing::Pair(engine::LogLevel::Warning,
-                                               HasSubstr("The journal of the save cannot be folded into it"))));
-  EXPECT_EQ(host::PreferenceTable::Read(file).at("third"), engine::PreferenceValue(3));
-  const engine::HeldLines held;
-  store.Commit({{"fourth", std::string(100'000, 'd')}});
+  EXPECT_THAT(episode(EFBIG, 2), toldOnce);
   store.Sync();
   const host::PreferenceValues stored = host::PreferenceTable::Read(file);
-  EXPECT_EQ(stored.size(), 4u);
-  EXPECT_EQ(stored.at("second"), engine::PreferenceValue(std::string(100'000, 'b')));
+  EXPECT_EQ(stored.size(), 8u);
+  EXPECT_EQ(stored.at("long2"), engine::PreferenceValue(std::string(100'000, 'b')));
+}
+
+// Only want of room spares a sync: the journal outlasts a power cut then, and only the fold is put off. Any other
+// failure of the disk means that the save may not outlast one, and is a failure of the sync.
+TEST_F(SqliteStoreTest, ASyncFailsUnlessItsFoldWantedRoom) {
+  struct Fault {
+    std::atomic<int>& error;
+    int number;
+    bool fails;
+  };
+  for (const auto& [error, number, fails] : {Fault{syncError, EIO, true}, Fault{foldError, EIO, true},
+                                             Fault{foldError, ENOSPC, false}, Fault{foldError, EFBIG, false}}) {
+    host::SqliteStore store(folder);
+    store.Load();
+    store.Commit({{"level", 1}});
+    engine::HeldLines held;
+    error = number;
+    std::string failure;
+    try {
+      store.Sync();
+    } catch (const std::runtime_error& thrown) {
+      failure = thrown.what();
+    }
+    error = 0;
+    const std::string fault = (&error == &syncError ? "sync " : "write ") + std::string(strerror(number));
+    EXPECT_EQ(failure.empty(), !fails) << fault << ": " << failure;
+    const auto lines = held.Take();
+    EXPECT_EQ(lines.size(), fails ? 0u : 1u) << fault;
+    for (const auto& [level, line] : lines) EXPECT_THAT(line, HasSubstr("cannot be folded")) << fault;
+    store.Commit({{"level", 2}});
+    store.Sync();
+    EXPECT_EQ(host::PreferenceTable::Read(file).at("level"), engine::PreferenceValue(2)) << fault;
+  }
+}
+
+// What a player sees of a disk whose syncs stop answering in play: the focus loss waits for it, and says so at once,
+// and the quit then ends the game at once, saying what it may lose; once the disk answers, the store finishes alone.
+TEST_F(SqliteStoreTest, SyncsThatStopAnsweringAreToldAtTheFocusLossAndAtTheQuit) {
+  using Seconds = std::chrono::duration<double>;
+  Start();
+  SaveLevel(1);
+  const std::weak_ptr<engine::PreferenceStore> store = runtime->Platform().preferences;
+  HungSyncs hung;
+  Preferences::SetInt("level", 2);
+  Preferences::Save();
+  auto start = std::chrono::steady_clock::now();
+  runtime->SetFocus(false);
+  EXPECT_NEAR(Seconds(std::chrono::steady_clock::now() - start).count(), 2, 0.5);
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("The disk has not answered for 2 s, so the game goes on")));
+  runtime->SetFocus(true);
+  start = std::chrono::steady_clock::now();
+  runtime.reset();
+  EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(), 0.5);
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("so the game goes on"),
+                                  AllOf(HasSubstr("so the game quits without waiting"),
+                                        HasSubstr("up to the last second of play may be lost"))));
+  hung.Release();
+  for (int wait = 0; wait < 500 && !store.expired(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(store.expired());
+  EXPECT_EQ(host::PreferenceTable::Read(file).at("level"), engine::PreferenceValue(2));
 }
 
 TEST_F(SqliteStoreTest, AKillAtAnyMomentLeavesOneWholeFrame) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,11 @@ struct Disk {
     const std::scoped_lock lock(mutex);
     return syncs;
   }
+  /// What the store was last given under that key.
+  engine::PreferenceValue Value(const std::string& key) {
+    const std::scoped_lock lock(mutex);
+    return values.at(key);
+  }
 
   /// Waits in a sync, or else in writing the backup, and says so when it is let through: a line that must reach no
   /// game that has ended meanwhile.
@@ -43,6 +50,8 @@ struct Disk {
   std::condition_variable answering;
   bool stalled = true;
   bool backupStalls = false;
+  /// Commits are refused while it is set.
+  std::atomic<bool> full = false;
   int syncs = 0;
   std::map<std::string, engine::PreferenceValue> values;
 };
@@ -52,6 +61,7 @@ struct StallingStore final : engine::PreferenceStore {
   explicit StallingStore(std::shared_ptr<Disk> disk) : disk(std::move(disk)) {}
   std::vector<engine::PreferenceChange> Load() override { return {}; }
   void Commit(const std::vector<engine::PreferenceChange>& changes) override {
+    if (disk->full) throw std::runtime_error("the disk is full");
     const std::scoped_lock lock(disk->mutex);
     for (const auto& [key, value] : changes) disk->values[key] = *value;
   }

@@ -59,9 +59,12 @@ TEST(StoreThread, CommitsFoldsAndBacksUpBesideTheFrames) {
 TEST(StoreThread, OutlivesTheGameWhileTheDiskKeepsItBusy) {
   const auto disk = std::make_shared<Disk>();
   std::weak_ptr<engine::PreferenceStore> store;
+  std::vector<std::string> errors;
   {
     engine::Host host;
-    host.logSink = [](engine::LogLevel, std::string_view) {};
+    host.logSink = [&errors](engine::LogLevel level, std::string_view text) {
+      if (level >= engine::LogLevel::Error) errors.emplace_back(text);
+    };
     host.settings = std::make_shared<engine::Settings>(SETTINGS_FILE, "");
     host.device = std::make_shared<host::SimulatedDevice>();
     host.preferences = std::make_shared<StallingStore>(disk);
@@ -71,14 +74,25 @@ TEST(StoreThread, OutlivesTheGameWhileTheDiskKeepsItBusy) {
       Preferences::SetInt("frame", frame);
       Preferences::Save();
       runtime.Step(1.0 / 60);
-      if (frame == 30) runtime.SetFocus(false);
+      if (frame == 30) {
+        const auto start = std::chrono::steady_clock::now();
+        runtime.SetFocus(false);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("The disk has not answered for 2 s, so the game goes on"), std::string::npos);
+      }
       if (frame == 31) runtime.SetFocus(true);
     }
   }
+  // The game ended while the sync still waited: nothing joined the thread.
+  EXPECT_EQ(disk->Syncs(), 0);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[1].find("so the game quits without waiting for it"), std::string::npos);
   disk->Answer();
   EXPECT_TRUE(disk->WaitForSyncs(1));
   for (int wait = 0; wait < 500 && !store.expired(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(store.expired());
+  EXPECT_EQ(errors.size(), 2u);
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <mutex>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -116,96 +116,116 @@ private:
   std::vector<Place*> _changed;
 };
 
-/// A store that fails, and what the player is told of it: one error line when the save itself fails, one when its
-/// backup does, one when the disk stops answering and one when the game quits on a silent disk, each at most once in
-/// an outage; one line more when all has worked for a minute again; and one when the store takes nothing more, which
-/// ends no outage. A disk that is nearly full takes some commits and refuses others, and that is one outage, not many.
+/// What the player is told of a store that fails (the rules are in preferences.h): each trouble once an outage, and
+/// one line more when the outage ends.
 class Outage {
 public:
   enum class Trouble { Save, Backup, Silence, SilenceAtQuit };
 
-  /// The last attempt was refused, so that the next, a second later, is a retry of everything.
-  bool Failing() const { return _failing; }
-  bool IsRetryDue(double now) const { return now + Leeway >= _retryAt; }
-  /// A write-through gave up waiting for the store, which has not answered since.
-  bool Silent() const { return _silent; }
-  /// The store takes nothing more in this run.
-  bool Closed() const { return _closed; }
-
-  /// The store answered; `synced`: it took all that it was given and made it outlast a power cut.
-  void Answered(bool synced, double now) {
-    // A disk that answers after a long silence has yet to show that it keeps answering.
-    if (std::exchange(_silent, false)) _lastFailureAt = now;
-    if (synced) _failing = false;
-  }
-
-  void Refused(double now) {
-    _failing = true;
-    _retryAt = now + SecondsBetweenRetries;
-  }
-
-  void FellSilent() { _silent = true; }
-
   /// Logs `line` unless this outage has already told of this trouble.
   void Tell(Trouble trouble, std::string_view line, double now) {
-    _lastFailureAt = now;
+    Failed(now);
     if (std::exchange(_told[static_cast<std::size_t>(trouble)], true)) return;
     Log::Error(line);
   }
 
-  void Close(std::string_view problem) {
-    _closed = true;
+  /// Something went wrong, or a disk answered after a silence and has yet to show that it keeps answering.
+  void Failed(double now) { _lastFailureAt = now; }
+
+  /// Tells that the store takes nothing more, which no outage's end undoes.
+  static void Close(std::string_view problem) {
     Log::Error(fmt::format("The game cannot be saved any more: {}", problem));
   }
 
-  /// Ends the outage once nothing has failed for a minute and the store has all that it was given.
-  void EndWhenHealthy(double now, bool allGiven) {
-    if (_told == decltype(_told){} || _closed || _failing || !allGiven || now < _lastFailureAt + SecondsOfHealth)
-      return;
+  /// Ends the outage once nothing has failed for a minute; `healthy`: the store works, and has all that it was given.
+  void EndWhenHealthy(double now, bool healthy) {
+    if (_told == decltype(_told){} || !healthy || now < _lastFailureAt + SecondsOfHealth) return;
     _told = {};
     Log::Info("The game is being saved again");
   }
 
 private:
   double _lastFailureAt = 0;
-  double _retryAt = 0;
-  bool _failing = false;
-  bool _silent = false;
-  bool _closed = false;
   std::array<bool, 4> _told{};
 };
 
-/// Hands the preferences' changes to the store in batches, and takes its answers.
+/// Where the write-behind queue stands with its store, in one value, so that the rules between its parts are checked in
+/// one place. Each change of it is checked, and a contradiction is thrown as std::logic_error.
+struct QueueState {
+  /// What the store does with the last batch that it was given.
+  enum class Store {
+    /// It reads all that it holds, which is its first work, and which the game waits for before it starts.
+    Loading,
+    /// It has answered for all that it was given.
+    Idle,
+    /// It works on a batch.
+    Busy,
+    /// It works on a batch, and a write-through gave up waiting for it: later ones do not wait until it answers.
+    Silent,
+  };
+  /// Whether the store is given anything more in this run.
+  enum class Intake {
+    Open,
+    /// Later changes stay in memory.
+    Sealed,
+    /// The store takes nothing more, or could not be read, so that a new game must not take the save's place.
+    Closed,
+  };
+
+  void Check() const {
+    // The sync that a write-through gave up on goes with the next batch.
+    if (store == Store::Silent && !syncOwed) throw std::logic_error("The store fell silent with no sync owed");
+    if (intake == Intake::Closed && store != Store::Idle) throw std::logic_error("A closed store was given work");
+  }
+
+  /// Checks that the store may be given `work` now, and that it does what is owed.
+  void CheckHandOver(const StoreWork& work) const {
+    if (store != Store::Idle) throw std::logic_error("The store was given work before it answered for the last");
+    if (intake != Intake::Open) throw std::logic_error("The store was given work after it was sealed or closed");
+    if ((refused || syncOwed) && !work.sync) throw std::logic_error("A batch that owes a sync does not sync");
+    if (refused && !work.backup) throw std::logic_error("A retry does not bring the backup up to date");
+  }
+
+  Store store = Store::Idle;
+  Intake intake = Intake::Open;
+  /// Save was called with changes that the store has yet to be given.
+  bool saveAsked = false;
+  /// The last batch was refused, so that the next, a second later, is a retry of everything.
+  bool refused = false;
+  /// A write-through gave up waiting, so that the next batch syncs.
+  bool syncOwed = false;
+};
+
+/// The write-behind queue between the preferences in memory and their store: it hands the changes to the store in
+/// batches, and takes its answers, as the rules in preferences.h say.
 ///
-/// The store works on a thread of its own, so that the frame never waits for the disk: it is given a batch only once
-/// it has answered for the one before, and the next batch then holds everything changed meanwhile. A batch that it
-/// refuses is offered again, with whatever has changed since, every second, synced and backed up, until it goes
-/// through.
-class Table {
+/// The store works on a thread of its own, and is given a batch only once it has answered for the one before; the
+/// next batch then holds everything changed meanwhile. A batch that it refuses goes again with whatever has changed
+/// since.
+class WriteBehindQueue {
 public:
   /// Starts reading the stored values on the store's thread, where a disk that does not answer holds up nothing else.
   void StartLoad() {
     _loadStartedAt = Clock::now();
     try {
       _writer.StartLoad(PatienceOnQuit);
+      _state.store = QueueState::Store::Loading;
     } catch (const std::system_error&) {
       // Without a thread of its own, the store is read here, as the only thing that this thread does for now.
-      _loading = false;
       _entries.Load(_store->Load());
     }
   }
 
   /// Whether the stored values are in memory. Throws, saying why, when the store could not give them.
   bool IsLoaded() {
-    TakeLoad();
+    TakeAnswer();
     if (!_loadProblem.empty()) throw std::runtime_error(_loadProblem);
-    return !_loading;
+    return _state.store != QueueState::Store::Loading;
   }
 
   /// Returns once the stored values are in memory, however long the disk takes. Throws as IsLoaded does.
   void AwaitLoad() {
-    if (!_loading) return;
-    if (!_writer.WaitUntil(_loadStartedAt + PatienceOnStart)) {
+    if (_state.store == QueueState::Store::Loading && !_writer.WaitUntil(_loadStartedAt + PatienceOnStart)) {
       TellSlowLoad();
       _writer.Wait();
     }
@@ -214,54 +234,112 @@ public:
 
   /// The values, once loaded: on the main thread, the first use waits for them.
   Entries& Values() {
-    if (_loading && Runtime::Current().IsMainThread()) AwaitLoad();
+    if (Runtime::Current().IsMainThread() && _state.store == QueueState::Store::Loading) AwaitLoad();
     return _entries;
   }
 
-  void MarkSaved() { _saveAsked = _saveAsked || _entries.AnyChanged(); }
+  void MarkSaved() { _state.saveAsked = _state.saveAsked || _entries.AnyChanged(); }
 
   void CommitIfSaved() {
-    TakeLoad();
-    if (_loading) return;
-    if (_handedOver) TakeAnswer(_writer.TakeAnswer());
-    if (_handedOver) return;
+    TakeAnswer();
+    if (_state.store != QueueState::Store::Idle) return;
     const double now = Time::Real();
-    _outage.EndWhenHealthy(now, !_syncOwed);
-    if (TakesNoMore() || !IsCommitDue(now)) return;
+    _outage.EndWhenHealthy(now, _state.intake != QueueState::Intake::Closed && !_state.refused && !_state.syncOwed);
+    if (_state.intake != QueueState::Intake::Open || now + Leeway < _nextCommitAt) return;
     _nextCommitAt = now + SecondsBetweenCommits;
     _beforeCommit();
-    const bool failing = _outage.Failing();
-    const bool backupDue = now >= _backupAt && !failing;
+    const bool refused = _state.refused;
+    const bool backupDue = now >= _backupAt && !refused;
     if (backupDue) _backupAt = now + SecondsBetweenBackups;
-    if (_saveAsked || backupDue || failing || _syncOwed) {
-      HandOver({.sync = failing || _syncOwed, .backup = backupDue || failing});
+    if (_state.saveAsked || backupDue || refused || _state.syncOwed) {
+      HandOver({.sync = refused || _state.syncOwed, .backup = backupDue || refused});
     }
   }
 
   Event<>& BeforeCommit() { return _beforeCommit; }
 
-  /// Commits and syncs all that has changed, and waits for the disk, but not for ever: what the store was given stays
-  /// given, and reaches the disk if it answers later. Once the store has kept a write-through waiting in vain, the next
-  /// ones wait no more until it answers, so that a player who leaves and comes back does not wait each time. Returns
-  /// whether the store has it all.
+  /// Commits and syncs all that has changed, and waits for the disk, but not for ever and not at all while it is
+  /// silent. Returns whether the store has it all.
   bool WriteThrough(Preferences::Then then) {
-    TakeLoad();
+    TakeAnswer();
     // Nothing can have changed before the values were there.
-    if (_loading) return true;
-    if (_handedOver) TakeAnswer(_writer.TakeAnswer());
-    const Clock::time_point deadline = Clock::now() + (_outage.Silent() ? Clock::duration() : Patience(then));
+    if (_state.store == QueueState::Store::Loading) return true;
+    const Clock::time_point waitBegan = Clock::now();
+    const bool silent = _state.store == QueueState::Store::Silent;
+    const Clock::time_point deadline = waitBegan + (silent ? Clock::duration() : Patience(then));
     bool handedOverHere = false;
-    if (WaitForStoreUntil(deadline) && !TakesNoMore()) {
+    if (WaitForStoreUntil(deadline) && _state.intake == QueueState::Intake::Open) {
       HandOver({.sync = true, .backup = true});
-      if (WaitForStoreUntil(deadline)) return !_outage.Failing() && !_outage.Closed();
+      if (WaitForStoreUntil(deadline)) return !_state.refused && _state.intake != QueueState::Intake::Closed;
       handedOverHere = true;
     }
-    if (!_handedOver) return false;
-    _syncOwed = true;
-    _outage.FellSilent();
+    if (_state.store == QueueState::Store::Idle) return false;
+    // The disk has not answered since the game began to wait for it, or since it was given what it works on.
+    GiveUp(std::min(waitBegan, _handedOverAt));
     // Its own changes are on the disk, and only the backup is still being written.
     if (handedOverHere && _writer.HasStored()) return true;
-    const long silent = std::lround(std::chrono::duration<double>(Clock::now() - _handedOverAt).count());
+    TellSilence(then);
+    return false;
+  }
+
+  /// Returns once the store has answered for all that it was given.
+  void WaitForStore() {
+    if (_state.store == QueueState::Store::Idle) return;
+    _writer.Wait();
+    TakeAnswer();
+  }
+
+  /// True once the store has answered for all that it was given; false at the deadline.
+  bool WaitForStoreUntil(Clock::time_point deadline) {
+    if (_state.store == QueueState::Store::Idle) return true;
+    if (!_writer.WaitUntil(deadline)) return false;
+    Take(_writer.TakeAnswer());
+    return true;
+  }
+
+  /// Keeps every later change in memory only; `stored`: the store had all before.
+  void Seal(bool stored) {
+    if (_state.intake == QueueState::Intake::Open) _state.intake = QueueState::Intake::Sealed;
+    if (stored) return;
+    Log::Error(
+        "The save as it stands did not reach the disk, and nothing more is saved in this run: the next start may "
+        "find the save as it was before");
+  }
+
+private:
+  using Place = Entries::Place;
+
+  static Clock::duration Patience(Preferences::Then then) {
+    return then == Preferences::Then::Quit ? PatienceOnQuit : PatienceOnLeaving;
+  }
+
+  void HandOver(StoreWork work) {
+    _state.CheckHandOver(work);
+    _inFlight = _entries.TakeChanged();
+    work.changes.reserve(_inFlight.size());
+    for (const Place* place : _inFlight) work.changes.push_back({place->first, place->second.value});
+    _state.saveAsked = false;
+    _state.syncOwed = false;
+    try {
+      _writer.Start(std::move(work));
+      _state.store = QueueState::Store::Busy;
+      _handedOverAt = Clock::now();
+    } catch (const std::system_error& error) {
+      Take(StoreThread::Answer{.problem = fmt::format("no thread can be made to save on: {}", error.what())});
+    }
+    _state.Check();
+  }
+
+  /// A write-through waited in vain for the batch under way, which the disk has not answered since `since`.
+  void GiveUp(Clock::time_point since) {
+    if (_state.store == QueueState::Store::Busy) _silentSince = since;
+    _state.store = QueueState::Store::Silent;
+    _state.syncOwed = true;
+    _state.Check();
+  }
+
+  void TellSilence(Preferences::Then then) {
+    const long silent = std::lround(std::chrono::duration<double>(Clock::now() - _silentSince).count());
     const double now = Time::Real();
     if (then == Preferences::Then::Quit) {
       _outage.Tell(Outage::Trouble::SilenceAtQuit,
@@ -276,57 +354,28 @@ public:
                                silent),
                    now);
     }
-    return false;
   }
 
-  /// Returns once the store has answered for all that it was given.
-  void WaitForStore() {
-    _writer.Wait();
-    TakeLoad();
-    if (_handedOver) TakeAnswer(_writer.TakeAnswer());
+  void TakeAnswer() {
+    if (_state.store == QueueState::Store::Loading) return TakeLoad();
+    if (_state.store != QueueState::Store::Idle) Take(_writer.TakeAnswer());
   }
-
-  /// True once the store has answered for all that it was given; false at the deadline.
-  bool WaitForStoreUntil(Clock::time_point deadline) {
-    if (!_handedOver) return true;
-    if (!_writer.WaitUntil(deadline)) return false;
-    TakeAnswer(_writer.TakeAnswer());
-    return true;
-  }
-
-  /// Keeps every later change in memory only; `stored`: the store had all before.
-  void Seal(bool stored) {
-    _sealed = true;
-    if (stored) return;
-    Log::Error(
-        "The save as it stands did not reach the disk, and nothing more is saved in this run: the next start may "
-        "find the save as it was before");
-  }
-
-private:
-  using Place = Entries::Place;
-
-  static Clock::duration Patience(Preferences::Then then) {
-    return then == Preferences::Then::Quit ? PatienceOnQuit : PatienceOnLeaving;
-  }
-
-  /// A store that could not be read is never written: a new game must not take the place of a save.
-  bool TakesNoMore() const { return _sealed || _outage.Closed() || !_loadProblem.empty(); }
 
   void TakeLoad() {
-    if (!_loading) return;
     std::optional<StoreThread::Answer> answer = _writer.TakeAnswer();
     if (!answer) {
       if (Clock::now() >= _loadStartedAt + PatienceOnStart) TellSlowLoad();
       return;
     }
-    _loading = false;
+    _state.store = QueueState::Store::Idle;
     for (const auto& [level, line] : answer->lines) Log::Write(level, line);
-    if (!answer->loaded) {
+    if (answer->loaded) {
+      _entries.Load(std::move(*answer->loaded));
+    } else {
       _loadProblem = answer->problem;
-      return;
+      _state.intake = QueueState::Intake::Closed;
     }
-    _entries.Load(std::move(*answer->loaded));
+    _state.Check();
   }
 
   void TellSlowLoad() {
@@ -335,45 +384,31 @@ private:
                            std::chrono::duration_cast<std::chrono::seconds>(PatienceOnStart).count()));
   }
 
-  bool IsCommitDue(double now) const {
-    return _outage.Failing() ? _outage.IsRetryDue(now) : now + Leeway >= _nextCommitAt;
-  }
-
-  void HandOver(StoreWork work) {
-    _inFlight = _entries.TakeChanged();
-    work.changes.reserve(_inFlight.size());
-    for (const Place* place : _inFlight) work.changes.push_back({place->first, place->second.value});
-    _saveAsked = false;
-    _syncOwed = false;
-    _syncing = work.sync;
-    try {
-      _writer.Start(std::move(work));
-      _handedOver = true;
-      _handedOverAt = Clock::now();
-    } catch (const std::system_error& error) {
-      TakeAnswer(StoreThread::Answer{.problem = fmt::format("no thread can be made to save on: {}", error.what())});
-    }
-  }
-
-  void TakeAnswer(std::optional<StoreThread::Answer> answer) {
+  void Take(std::optional<StoreThread::Answer> answer) {
     if (!answer) return;
-    _handedOver = false;
+    const bool wasSilent = _state.store == QueueState::Store::Silent;
+    _state.store = QueueState::Store::Idle;
     for (const auto& [level, line] : answer->lines) Log::Write(level, line);
     const double now = Time::Real();
-    _outage.Answered(answer->stored && _syncing, now);
+    if (wasSilent) _outage.Failed(now);
     if (answer->stored) {
       _lastStoredAt = now;
+      // Each batch given while the refusals lasted synced and backed up (CheckHandOver), so that this one ends them.
+      _state.refused = false;
     } else {
       _entries.PutBack(_inFlight);
-      _saveAsked = true;
-      _outage.Refused(now);
+      _state.saveAsked = true;
+      _state.refused = true;
+      _nextCommitAt = now + SecondsBetweenRetries;
     }
     _inFlight.clear();
     if (answer->closed) {
-      _outage.Close(answer->problem);
+      _state.intake = QueueState::Intake::Closed;
+      Outage::Close(answer->problem);
     } else if (!answer->problem.empty()) {
       Tell(*answer, now);
     }
+    _state.Check();
   }
 
   void Tell(const StoreThread::Answer& answer, double now) {
@@ -392,23 +427,16 @@ private:
   /// What the store was last given, until it answers.
   std::vector<Place*> _inFlight;
   Event<> _beforeCommit;
+  QueueState _state;
   Outage _outage;
   double _nextCommitAt = 0;
   double _backupAt = SecondsBetweenBackups;
   double _lastStoredAt = 0;
   Clock::time_point _handedOverAt;
-  /// Save was called with changes to give since the last hand-over.
-  bool _saveAsked = false;
-  bool _handedOver = false;
-  bool _syncing = false;
-  /// A sync was asked for while the store was busy for too long, and is to go with the next batch.
-  bool _syncOwed = false;
-  /// Later changes stay in memory.
-  bool _sealed = false;
-  /// The store's thread has yet to give the stored values.
-  std::atomic<bool> _loading = true;
+  /// Since when the disk has not answered, while it is silent.
+  Clock::time_point _silentSince;
   Clock::time_point _loadStartedAt;
-  /// Why the store could not give them.
+  /// Why the store could not give the stored values.
   std::string _loadProblem;
   bool _toldSlowLoad = false;
   StoreThread _writer{_store};
@@ -416,49 +444,51 @@ private:
 
 }  // namespace
 
-int Preferences::GetInt(std::string_view key, int fallback) { return State<Table>().Values().Get<int>(key, fallback); }
+int Preferences::GetInt(std::string_view key, int fallback) {
+  return State<WriteBehindQueue>().Values().Get<int>(key, fallback);
+}
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
-  return State<Table>().Values().Get<float>(key, fallback);
+  return State<WriteBehindQueue>().Values().Get<float>(key, fallback);
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
-  return State<Table>().Values().Get<std::string>(key, fallback);
+  return State<WriteBehindQueue>().Values().Get<std::string>(key, fallback);
 }
 
-void Preferences::SetInt(std::string_view key, int value) { State<Table>().Values().Set(key, value); }
+void Preferences::SetInt(std::string_view key, int value) { State<WriteBehindQueue>().Values().Set(key, value); }
 
-void Preferences::SetFloat(std::string_view key, float value) { State<Table>().Values().Set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { State<WriteBehindQueue>().Values().Set(key, value); }
 
 void Preferences::SetString(std::string_view key, std::string value) {
-  State<Table>().Values().Set(key, std::move(value));
+  State<WriteBehindQueue>().Values().Set(key, std::move(value));
 }
 
-bool Preferences::HasKey(std::string_view key) { return State<Table>().Values().Has(key); }
+bool Preferences::HasKey(std::string_view key) { return State<WriteBehindQueue>().Values().Has(key); }
 
-void Preferences::DeleteKey(std::string_view key) { State<Table>().Values().Set(key, std::nullopt); }
+void Preferences::DeleteKey(std::string_view key) { State<WriteBehindQueue>().Values().Set(key, std::nullopt); }
 
-void Preferences::DeleteAll() { State<Table>().Values().DeleteAll(); }
+void Preferences::DeleteAll() { State<WriteBehindQueue>().Values().DeleteAll(); }
 
-void Preferences::Save() { State<Table>().MarkSaved(); }
+void Preferences::Save() { State<WriteBehindQueue>().MarkSaved(); }
 
 void Preferences::Seal() {
-  Table& table = State<Table>();
-  table.Seal(table.WriteThrough(Then::GoOn));
+  WriteBehindQueue& queue = State<WriteBehindQueue>();
+  queue.Seal(queue.WriteThrough(Then::GoOn));
 }
 
-void Preferences::StartLoad() { State<Table>().StartLoad(); }
+void Preferences::StartLoad() { State<WriteBehindQueue>().StartLoad(); }
 
-bool Preferences::IsLoaded() { return State<Table>().IsLoaded(); }
+bool Preferences::IsLoaded() { return State<WriteBehindQueue>().IsLoaded(); }
 
-void Preferences::AwaitLoad() { State<Table>().AwaitLoad(); }
+void Preferences::AwaitLoad() { State<WriteBehindQueue>().AwaitLoad(); }
 
-void Preferences::CommitIfSaved() { State<Table>().CommitIfSaved(); }
+void Preferences::CommitIfSaved() { State<WriteBehindQueue>().CommitIfSaved(); }
 
-void Preferences::WriteThrough(Then then) { State<Table>().WriteThrough(then); }
+void Preferences::WriteThrough(Then then) { State<WriteBehindQueue>().WriteThrough(then); }
 
-Event<>& Preferences::BeforeCommit() { return State<Table>().BeforeCommit(); }
+Event<>& Preferences::BeforeCommit() { return State<WriteBehindQueue>().BeforeCommit(); }
 
-void Preferences::WaitForStore() { State<Table>().WaitForStore(); }
+void Preferences::WaitForStore() { State<WriteBehindQueue>().WaitForStore(); }
 
 }  // namespace engine

@@ -10,16 +10,31 @@ class Event;
 
 /// The player's stored integers, floats and texts by key. Any thread may read; only the main thread writes.
 ///
-/// Reads come from memory; a key that is absent, or holds another kind of value, gives the fallback. Save marks the
-/// frame, and the changes of all frames saved since the last commit are committed together, at the end of a frame, at
-/// most once a second: a kill leaves the state of a whole frame of at most a second ago, never half of one. The store
-/// works on a thread of its own, so that in play the frame never waits for the disk; losing focus, pausing and quitting
-/// commit at once and wait until the disk has it all, but only so long: 2 s, and 5 s when quitting, and not at all
-/// while the disk has not answered since one of them waited in vain. What the store was given then stays given, and is
-/// on the disk if it answers later. Setting a key to the value that it has, and saving with nothing changed, cost
-/// nothing. Every 50 seconds of play the store is asked to bring its backup up to date. When the store fails, one error
-/// is logged for the save and one for its backup; a refused save is tried again every second, a failed backup at the
-/// next one, and one more line says when it has all been going to the disk for a minute again.
+/// The rules of the save are told here, once; the documents point here.
+/// - Reads come from memory; a key that is absent, or holds another kind of value, gives the fallback. Setting a key to
+///   the value that it has, and saving with nothing changed, cost nothing.
+/// - Save marks the frame. The changes of all frames saved since the last commit are committed together, at the end of
+///   a frame, at most once a second: a kill leaves the state of a whole frame of at most a second ago, never half of
+///   one.
+/// - The store works on a thread of its own, there from the start of the run, so that in play the frame never waits
+///   for the disk.
+/// - That thread reads the save when the run begins, and the game launches once it is in, however long the disk takes:
+///   after 5 s one error line says that the game starts once the disk answers. A quit meanwhile ends the run at once,
+///   since nothing has changed. A store that the run before still works on, after a quit that gave up on the disk, is
+///   waited for first, 5 s at most; then the save is not opened, with a line that says that the disk has not answered.
+///   A save that cannot be read is never written.
+/// - Losing focus, pausing and quitting commit and sync at once, and wait until the disk has it all, but only so long:
+///   one deadline, 2 s after the wait began and 5 s when quitting, covers both the work that the store had under way
+///   and their own. Once one of them has waited in vain, also for the backup alone, the next ones do not wait at all
+///   until the disk answers. What the store was given stays given, and is on the disk if it answers later; the sync
+///   that was given up on follows then.
+/// - Every 50 s of play the store is asked to bring its backup up to date.
+/// - A refused save is tried again, all of it, synced and backed up, once a second; a failed backup at the next one.
+/// - The player is told in one error line, once an outage, of each of these: the save fails; its backup fails; the disk
+///   has not answered a loss of focus or a pause, for so long since the wait began; it has not answered a quit, and so
+///   much play may be lost, counted from the last batch that the store took. One line more says when it has all been
+///   going to the disk for a minute again. A disk that takes some commits and refuses others is one outage. A store
+///   that takes nothing more says so in one line, and saving ends for the run.
 class Preferences {
 public:
   /// What comes after a write-through: the game goes on, or it ends, which is worth waiting for a little longer.
@@ -53,11 +68,10 @@ public:
   static void WaitForStore();
 
   /// Whether the stored values are in memory, read by the store's thread since the runtime began. Throws, saying why,
-  /// when the store could not give them: then nothing is ever written, so that a new game does not take the place of
-  /// a save that could not be read.
+  /// when the store could not give them.
   static bool IsLoaded();
-  /// Returns once the stored values are in memory, however long the disk takes; after 5 s one error line says that the
-  /// game waits for the disk. Throws as IsLoaded does. The first read or write on the main thread waits so too.
+  /// Returns once the stored values are in memory, as the rules above say. Throws as IsLoaded does. The first read or
+  /// write on the main thread waits so too.
   static void AwaitLoad();
 
 private:
@@ -65,7 +79,7 @@ private:
 
   static void StartLoad();
   static void CommitIfSaved();
-  /// Commits and syncs at once, and waits for the disk: 2 s at most, or 5 s before the game ends.
+  /// Commits and syncs at once, and waits for the disk as the rules above say.
   static void WriteThrough(Then then);
 };
 

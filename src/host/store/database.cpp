@@ -4,14 +4,23 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
+
 #include "engine/core/log.h"
 #include "engine/core/percent_encoded.h"
 
 namespace host {
 namespace {
 
+[[noreturn]] void Fail(sqlite3* database, int code) {
+  if (!database) throw DatabaseError(code, sqlite3_errstr(code));
+  // SQLite keeps the system's error number of the last failure of the disk, and of nothing else.
+  const int systemError = (code & 0xff) == SQLITE_IOERR ? sqlite3_system_errno(database) : 0;
+  throw DatabaseError(code, sqlite3_errmsg(database), systemError);
+}
+
 void Check(sqlite3* database, int code) {
-  if (code != SQLITE_OK) throw DatabaseError(code, database ? sqlite3_errmsg(database) : sqlite3_errstr(code));
+  if (code != SQLITE_OK) Fail(database, code);
 }
 
 std::string FileUri(const std::filesystem::path& file) {
@@ -45,8 +54,10 @@ bool DatabaseError::IsDamage() const {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
 }
 
+// SQLite reports ENOSPC as SQLITE_FULL, and EFBIG as the write or truncation that failed.
 bool DatabaseError::IsWantOfRoom() const {
-  return (_code & 0xff) == SQLITE_FULL || _code == SQLITE_IOERR_WRITE || _code == SQLITE_IOERR_TRUNCATE;
+  const int primary = _code & 0xff;
+  return primary == SQLITE_FULL || (primary == SQLITE_IOERR && (_systemError == ENOSPC || _systemError == EFBIG));
 }
 
 Statement::Statement(sqlite3_stmt* handle) : _handle(handle, sqlite3_finalize) {}
@@ -59,7 +70,8 @@ bool Statement::Step() {
 
 Database::Database(const std::string& name, int flags, const char* fileSystem) : _handle(nullptr, sqlite3_close_v2) {
   sqlite3* handle = nullptr;
-  const int code = sqlite3_open_v2(name.c_str(), &handle, flags | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, fileSystem);
+  const int code = sqlite3_open_v2(name.c_str(), &handle,
+                                   flags | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, fileSystem);
   _handle.reset(handle);
   Check(handle, code);
   DistrustSchema(handle);
@@ -94,11 +106,11 @@ void Database::AllowViews(int mostWork) {
       _workLeft.get());
 }
 
-void Database::Checkpoint() {
+void Database::FoldJournal() {
   const int code = sqlite3_wal_checkpoint_v2(_handle.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   // Busy means that another connection is folding it in just now.
-  if (code == SQLITE_OK || code == SQLITE_BUSY) return;
-  throw DatabaseError(sqlite3_extended_errcode(_handle.get()), sqlite3_errmsg(_handle.get()));
+  if (code == SQLITE_OK || (code & 0xff) == SQLITE_BUSY) return;
+  Fail(_handle.get(), code);
 }
 
 void Database::OnCommit(std::function<void(int pages)> grown) {

@@ -11,18 +11,20 @@ struct sqlite3_stmt;
 
 namespace host {
 
-/// A failed SQLite call.
+/// A failed SQLite call, with SQLite's extended result code and, for a failure of the disk, the system's error number.
 class DatabaseError : public std::runtime_error {
 public:
-  DatabaseError(int code, const std::string& message) : runtime_error(message), _code(code) {}
+  DatabaseError(int code, const std::string& message, int systemError = 0)
+      : runtime_error(message), _code(code), _systemError(systemError) {}
 
   /// The fault lies in the file's content, not in the disk or the permissions: trying again will not help.
   bool IsDamage() const;
-  /// A write was refused for want of room: the disk is full, or the file may grow no further.
+  /// A write was refused for want of room: the disk is full (ENOSPC), or the file may grow no further (EFBIG).
   bool IsWantOfRoom() const;
 
 private:
   int _code;
+  int _systemError;
 };
 
 /// A prepared statement. It must not outlive its Database.
@@ -39,7 +41,8 @@ private:
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _handle;
 };
 
-/// A connection to an SQLite file. Every failure is a DatabaseError, and closing rolls an open transaction back.
+/// A connection to an SQLite file. Every failure is a DatabaseError with its extended result code, and closing rolls an
+/// open transaction back.
 ///
 /// A file may come from anywhere, since players share their saves, so it is opened as an untrusted one: what its
 /// schema holds besides tables is never run, and a file, or a journal beside it, that is not a regular file is damage,
@@ -58,8 +61,9 @@ public:
   void AllowViews(int mostWork);
   Statement Prepare(const char* sql);
 
-  /// Folds as much of the write-ahead log into the file as it can without waiting for anyone.
-  void Checkpoint();
+  /// Folds as much of the journal (the write-ahead log) into the file as it can without waiting for anyone, which first
+  /// makes the journal outlast a power cut.
+  void FoldJournal();
   /// Calls `grown` after each commit with the number of pages in the write-ahead log, in place of SQLite's own
   /// checkpoints.
   void OnCommit(std::function<void(int pages)> grown);

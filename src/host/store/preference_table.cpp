@@ -38,18 +38,37 @@ constexpr std::string_view TableSql = "CREATE TABLE preferences(key TEXT PRIMARY
 constexpr int MostWorkOfAView = 20'000'000;
 constexpr std::string_view KeyIndex = "sqlite_autoindex_preferences_1";
 
-/// What the schema holds besides the table and the index of its keys, as "the trigger wipe"; empty when nothing.
-std::string ForeignPart(Database& database) {
+/// What is wrong with a table called preferences that the game did not make so.
+std::string WhatIsWrongWith(Database& database, const std::string& sql) {
+  const bool keyed =
+      database.Prepare("SELECT 1 FROM pragma_table_info('preferences') WHERE name = 'key' AND pk = 1").Step();
+  return keyed ? "its table preferences is not as the game makes it: " + sql
+               : "its table preferences lacks its primary key";
+}
+
+/// What is wrong with the schema, as "it holds the trigger wipe besides its table"; empty when nothing is. Where the
+/// table's place holds a view, `view` is its name.
+std::string ForeignPart(Database& database, const std::string& view) {
+  if (!view.empty()) return "it holds the view " + view + " in the place of its table";
   Statement schema = database.Prepare("SELECT type, name, sql FROM sqlite_schema");
-  std::string foreign;
   while (schema.Step()) {
     const std::string type = TextAt(schema.Handle(), 0), name = TextAt(schema.Handle(), 1);
     const std::string sql = TextAt(schema.Handle(), 2);
-    const bool isOurs = (type == "table" && name == "preferences" && sql == TableSql) ||
-                        (type == "index" && name == KeyIndex && sqlite3_column_type(schema.Handle(), 2) == SQLITE_NULL);
-    if (!isOurs && foreign.empty()) foreign = "the " + type + " " + name;
+    if (type == "index" && name == KeyIndex && sqlite3_column_type(schema.Handle(), 2) == SQLITE_NULL) continue;
+    if (type == "table" && name == "preferences") {
+      if (sql == TableSql) continue;
+      return WhatIsWrongWith(database, sql);
+    }
+    return "it holds the " + type + " " + name + " besides its table";
   }
-  return foreign;
+  return {};
+}
+
+/// The name of the view in the table's place, if there is one.
+std::string ViewInTheTablesPlace(Database& database) {
+  Statement view =
+      database.Prepare("SELECT name FROM sqlite_schema WHERE type = 'view' AND name = 'preferences' COLLATE NOCASE");
+  return view.Step() ? TextAt(view.Handle(), 0) : std::string();
 }
 
 void CheckIntegrity(Database& database) {
@@ -67,11 +86,10 @@ ForeignSchema::ForeignSchema(const std::string& message, PreferenceValues rows)
 PreferenceValues PreferenceTable::Read(const std::filesystem::path& file) {
   Database database = Database::OpenToRead(file);
   CheckIntegrity(database);
-  const std::string foreign = ForeignPart(database);
+  const std::string view = ViewInTheTablesPlace(database);
+  const bool isView = !view.empty();
+  const std::string foreign = ForeignPart(database, view);
   // A view in the table's place may still give the rows, within bounds, since it may be anything.
-  const bool isView =
-      database.Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'view' AND name = 'preferences' COLLATE NOCASE")
-          .Step();
   if (isView) database.AllowViews(MostWorkOfAView);
   PreferenceValues values;
   try {
@@ -81,7 +99,7 @@ PreferenceValues PreferenceTable::Read(const std::filesystem::path& file) {
     if (!isView) throw;
     throw DatabaseError(SQLITE_CORRUPT, fmt::format("its view preferences gives no rows: {}", error.what()));
   }
-  if (!foreign.empty()) throw ForeignSchema("it holds " + foreign + " besides its table", std::move(values));
+  if (!foreign.empty()) throw ForeignSchema(foreign, std::move(values));
   return values;
 }
 
@@ -128,9 +146,9 @@ void PreferenceTable::Put(const std::vector<engine::PreferenceChange>& changes) 
   }
 }
 
-std::optional<std::string> PreferenceTable::Sync() {
+std::optional<std::string> PreferenceTable::FoldJournal() {
   try {
-    _database.Checkpoint();
+    _database.FoldJournal();
     return std::nullopt;
   } catch (const DatabaseError& error) {
     // A fold first makes the journal outlast a power cut, and then writes it into the file, which may have no room.

@@ -88,20 +88,25 @@ void SqliteStore::Commit(const std::vector<engine::PreferenceChange>& changes) {
       _values.erase(key);
     }
   }
-  if (_journalPages >= PagesToFold) FoldJournal();
-}
-
-void SqliteStore::FoldJournal() {
+  if (_journalPages < PagesToFold) return;
   try {
-    _table->Fold();
-    Folded();
+    FoldJournal();
   } catch (const DatabaseError& error) {
-    // The table stays open for the next commit, unless the file turned out to be damaged.
+    // The commit is in the journal, and is read from there: a fold that fails after it costs room only. The table
+    // stays open for the next commit, unless the file turned out to be damaged.
     if (error.IsDamage()) {
       _isDamaged = true;
       _table.reset();
     }
     FoldFailed(fmt::format("{} cannot be written: {}", _file.string(), error.what()));
+  }
+}
+
+void SqliteStore::FoldJournal() {
+  if (const auto noRoom = _table->FoldJournal()) {
+    FoldFailed(fmt::format("{} cannot be written: {}", _file.string(), *noRoom));
+  } else {
+    Folded();
   }
 }
 
@@ -122,11 +127,7 @@ void SqliteStore::Sync() {
     LookForTheFile();
     if (!_unsynced && !_wasRemoved) return;
     if (!_table) OpenTable();
-    if (const auto foldFailure = _table->Sync()) {
-      FoldFailed(*foldFailure);
-    } else {
-      Folded();
-    }
+    FoldJournal();
   });
   _unsynced = false;
 }

@@ -52,7 +52,8 @@ private:
   /// Writes the values into the draft, and then `place` gives it its name; leaves no draft when either fails.
   template <class Place>
   void FromDraft(const PreferenceValues& values, Place place);
-  /// Folds the journal into the file; a failure is told once, and the next commit tries again.
+  /// Folds the journal into the file. Want of room is told once an episode, and the next commit or sync tries again;
+  /// any other failure is thrown as DatabaseError.
   void FoldJournal();
   void Folded();
   void FoldFailed(std::string_view why);

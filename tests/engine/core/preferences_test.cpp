@@ -29,8 +29,20 @@ using namespace engine;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
+
+/// How long the call took, in seconds.
+template <class Call>
+double SecondsOf(Call call) {
+  const auto start = std::chrono::steady_clock::now();
+  call();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// A write-through that gives up waits its patience, and one that need not wait returns at once.
+constexpr double PatienceOnLeaving = 2, Margin = 0.5;
 
 TEST(PreferencesTest, AFramesSavesAreOneCommitAndUnchangedValuesNone) {
   TestRun run;
@@ -185,23 +197,28 @@ TEST(PreferencesTest, ADiskThatStopsAnsweringHoldsUpNeitherFocusLossNorPauseAndM
     }
   };
   play(1);
-  run.Runtime().SetFocus(false);
+  EXPECT_NEAR(SecondsOf([&] { run.Runtime().SetFocus(false); }), PatienceOnLeaving, Margin);
+  EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("The disk has not answered for 2 s, so the game goes on")));
   run.Runtime().SetFocus(true);
   play(2);
-  run.Runtime().SetPaused(true);
+  EXPECT_LT(SecondsOf([&] { run.Runtime().SetPaused(true); }), Margin);
   run.Runtime().SetPaused(false);
-  EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("The disk has not answered for 2 s, so the game goes on")));
-  EXPECT_EQ(Preferences::GetInt("frame"), 3 * 60);
+  EXPECT_THAT(run.TakeErrors(), IsEmpty());
+  // The focus loss gave the store its frames before the sync stopped answering, and nothing has reached it since.
+  EXPECT_EQ(disk->Value("frame"), PreferenceValue(60));
   EXPECT_EQ(disk->Syncs(), 0);
 
   play(90);
   disk->Answer();
   ASSERT_TRUE(disk->WaitForSyncs(1));
-  run.Wait(59);
-  EXPECT_THAT(run.TakeInfos(), testing::IsEmpty());
+  // The sync that the focus loss gave up on is owed, and goes with the next batch.
+  run.Wait(2);
+  EXPECT_EQ(disk->Syncs(), 2);
+  run.Wait(57);
+  EXPECT_THAT(run.TakeInfos(), IsEmpty());
   run.Wait(2);
   EXPECT_THAT(run.TakeInfos(), ElementsAre("The game is being saved again"));
-  EXPECT_EQ(disk->values.at("frame"), PreferenceValue(93 * 60));
+  EXPECT_EQ(disk->Value("frame"), PreferenceValue(93 * 60));
 }
 
 // The save itself is on the disk: that only the backup takes long is not worth a word, until later saves wait for it.
@@ -211,20 +228,97 @@ TEST(PreferencesTest, AFocusLossThatFindsOnlyTheBackupSlowGoesOnWithoutAWord) {
   TestRun run({}, {.adjustHost = [&](Host& host) { host.preferences = std::make_shared<StallingStore>(disk); }});
   Preferences::SetInt("frame", 1);
   Preferences::Save();
-  run.Runtime().SetFocus(false);
-  EXPECT_THAT(run.TakeErrors(), testing::IsEmpty());
+  EXPECT_NEAR(SecondsOf([&] { run.Runtime().SetFocus(false); }), PatienceOnLeaving, Margin);
+  EXPECT_THAT(run.TakeErrors(), IsEmpty());
   run.Runtime().SetFocus(true);
   for (int frame = 2; frame <= 120; ++frame) {
     Preferences::SetInt("frame", frame);
     Preferences::Save();
     run.Runtime().Step(1.0 / 60);
   }
-  run.Runtime().SetFocus(false);
+  EXPECT_LT(SecondsOf([&] { run.Runtime().SetFocus(false); }), Margin);
   EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("The disk has not answered")));
   run.Runtime().SetFocus(true);
   disk->Answer();
   run.Wait(1);
-  EXPECT_EQ(disk->values.at("frame"), PreferenceValue(120));
+  EXPECT_EQ(disk->Value("frame"), PreferenceValue(120));
+}
+
+// Once a write-through has waited in vain, the next ones wait no more until the disk answers, so that a player who
+// leaves and comes back does not wait each time; also when only the backup kept it waiting, which later saves wait for.
+TEST(PreferencesTest, AWriteThroughOnADiskKnownToBeSilentWaitsNoMore) {
+  for (const bool onlyTheBackup : {false, true}) {
+    const auto disk = std::make_shared<Disk>();
+    disk->backupStalls = onlyTheBackup;
+    TestRun run({}, {.adjustHost = [&](Host& host) { host.preferences = std::make_shared<StallingStore>(disk); }});
+    Preferences::SetInt("frame", 1);
+    Preferences::Save();
+    run.Runtime().SetFocus(false);
+    run.Runtime().SetFocus(true);
+    EXPECT_LT(SecondsOf([&] { run.Runtime().SetPaused(true); }), Margin) << onlyTheBackup;
+    run.Runtime().SetPaused(false);
+    EXPECT_LT(SecondsOf([&] { run.Runtime().Quit(); }), Margin) << onlyTheBackup;
+    EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("so the game goes on"), HasSubstr("so the game quits")))
+        << onlyTheBackup;
+    disk->Answer();
+  }
+}
+
+/// A disk on which the first commit takes a second and a half, and each sync waits until the disk answers.
+struct SlowThenSilentStore final : PreferenceStore {
+  explicit SlowThenSilentStore(std::shared_ptr<Disk> disk) : disk(std::move(disk)) {}
+  std::vector<PreferenceChange> Load() override { return {}; }
+  void Commit(const std::vector<PreferenceChange>&) override {
+    if (std::exchange(first, false)) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  }
+  void Sync() override { disk->Stall(true); }
+
+  const std::shared_ptr<Disk> disk;
+  bool first = true;
+};
+
+// A focus loss that finds the store still busy with an earlier commit waits for it, and then for its own sync, within
+// the one patience; and the player is told how long the game waited.
+TEST(PreferencesTest, OneDeadlineCoversBothWaitsOfAWriteThrough) {
+  const auto disk = std::make_shared<Disk>();
+  TestRun run({}, {.adjustHost = [&](Host& host) { host.preferences = std::make_shared<SlowThenSilentStore>(disk); }});
+  Preferences::SetInt("frame", 1);
+  Preferences::Save();
+  run.Runtime().Step(1.0 / 60);
+  Preferences::SetInt("frame", 2);
+  Preferences::Save();
+  EXPECT_NEAR(SecondsOf([&] { run.Runtime().SetFocus(false); }), PatienceOnLeaving, Margin);
+  EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("The disk has not answered for 2 s")));
+  EXPECT_LT(SecondsOf([&] { run.Runtime().Quit(); }), Margin);
+  EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("The disk has not answered for 2 s, so the game quits")));
+  disk->Answer();
+}
+
+// The quit tells how much play is at stake: all that came after the last batch that the store took, which is older
+// than the last answer when the store refused what came since.
+TEST(PreferencesTest, TheQuitsLineCountsTheLossFromTheLastBatchStored) {
+  const auto disk = std::make_shared<Disk>();
+  TestRun run({}, {.adjustHost = [&](Host& host) { host.preferences = std::make_shared<StallingStore>(disk); }});
+  const auto play = [&](double seconds, bool waitForTheStore) {
+    for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+      Preferences::SetInt("frame", Preferences::GetInt("frame") + 1);
+      Preferences::Save();
+      waitForTheStore ? run.Step() : run.Runtime().Step(1.0 / 60);
+    }
+  };
+  play(1.0 / 60, true);
+  disk->full = true;
+  play(10, true);
+  disk->full = false;
+  // The next retry is stored, and its sync never answers.
+  play(1.5, false);
+  run.Runtime().SetFocus(false);
+  run.Runtime().Quit();
+  EXPECT_THAT(run.TakeErrors(),
+              ElementsAre(HasSubstr("cannot be saved, and will keep trying: the disk is full"),
+                          HasSubstr("so the game goes on"),
+                          AllOf(HasSubstr("so the game quits"), testing::ContainsRegex("up to the last 1[0-9] s of"))));
+  disk->Answer();
 }
 
 // The store, and its thread, outlive the game while the disk keeps them busy, and hold all that they use.
@@ -238,7 +332,7 @@ TEST(PreferencesTest, AQuitOnADiskThatStopsAnsweringEndsTheGameAndLeavesTheStore
                 }});
     Preferences::SetInt("frame", 1);
     Preferences::Save();
-    run.Runtime().Quit();
+    EXPECT_NEAR(SecondsOf([&] { run.Runtime().Quit(); }), 5, Margin);
     EXPECT_THAT(run.TakeErrors(), ElementsAre(AllOf(HasSubstr("The disk has not answered for 5 s, so the game quits"),
                                                     HasSubstr("up to the last second of play may be lost"))));
   }
@@ -357,6 +451,35 @@ TEST(PreferencesTest, ASealThatTheStoreRefusesSaysSo) {
   Preferences::Seal();
   EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("the disk is full"), HasSubstr("did not reach the disk")));
   run.TakeWarnings();
+}
+
+// A disk that refuses is asked again once a second, not at every frame, whatever is saved meanwhile.
+TEST(PreferencesTest, ARefusedCommitIsTriedAgainOnceASecond) {
+  const auto store = std::make_shared<FaultyStore>();
+  store->commitFault = [] { throw std::runtime_error("the disk is full"); };
+  TestRun run({}, {.adjustHost = [&](Host& host) { host.preferences = store; }});
+  for (int frame = 1; frame <= 10 * 60; ++frame) {
+    Preferences::SetInt("frame", frame);
+    Preferences::Save();
+    run.Step();
+  }
+  EXPECT_THAT(store->commits, AllOf(testing::Ge(10), testing::Le(11)));
+  EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("the disk is full")));
+  run.TakeWarnings();
+}
+
+// The thread is made with the runtime, so that a process that can make no more threads later in its run still saves.
+TEST(PreferencesTest, TheStoresThreadIsThereFromTheStart) {
+  TestRun run;
+  refuseThreads = true;
+  Preferences::SetInt("level", 1);
+  Preferences::Save();
+  run.Step();
+  Preferences::SetInt("level", 2);
+  run.Runtime().SetFocus(false);
+  refuseThreads = false;
+  EXPECT_THAT(run.TakeErrors(), IsEmpty());
+  EXPECT_EQ(run.store->values.at("level"), PreferenceValue(2));
 }
 
 TEST(PreferencesTest, AThreadThatCannotBeMadeIsToldOfAndMadeLater) {
