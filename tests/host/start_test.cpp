@@ -27,7 +27,10 @@ struct SlowStore final : PreferenceStore {
     Stall();
     return {{"level", 4}};
   }
-  void Commit(const std::vector<PreferenceChange>& /*changes*/) override { const Use use(*this); }
+  void Commit(const std::vector<PreferenceChange>& /*changes*/) override {
+    const Use use(*this);
+    ++commits;
+  }
   void Sync() override {
     const Use use(*this);
     ++syncs;
@@ -62,6 +65,7 @@ struct SlowStore final : PreferenceStore {
   std::condition_variable answering;
   bool stalled = true;
   std::atomic<int> users = 0;
+  std::atomic<int> commits = 0;
   std::atomic<int> syncs = 0;
   std::atomic<bool> sharedAtOnce = false;
 };
@@ -112,6 +116,19 @@ TEST(StartTest, WhileTheDiskDoesNotAnswerFramesGoOnOneLineSaysSoAndTheGameStarts
   EXPECT_EQ(Preferences::GetInt("level"), 4);
 }
 
+// The driver and the tests wait for the save where the window would draw.
+TEST(StartTest, AStartThatWaitsForTheSaveSaysOnceThatTheDiskKeepsItWaiting) {
+  SlowStart start;
+  const std::jthread disk([&store = *start.store] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(6500));
+    store.Answer();
+  });
+  Preferences::AwaitLoad();
+  EXPECT_THAT(start.run.TakeErrors(),
+              ElementsAre(HasSubstr("The disk has not answered for 5 s, so the game starts once it does")));
+  EXPECT_EQ(Preferences::GetInt("level"), 4);
+}
+
 TEST(StartTest, AQuitWhileTheSaveLoadsEndsTheGameAtOnce) {
   SlowStart start;
   start.FramesFor(0.5);
@@ -155,11 +172,17 @@ TEST(StartTest, ARestartOverAStoreThatTheGameBeforeStillWorksOnWaitsForItAndThen
       }
       EXPECT_NEAR(SecondsSince(restartAt), 5, 0.5);
       EXPECT_THAT(refusal, AllOf(HasSubstr("The disk has not answered for 5 s"), Not(HasSubstr("Another copy"))));
+      // A store that was not read is never written, not even by the quit, while the game before still works on it.
+      const int commits = start.store->commits;
+      start.run.Runtime().Quit();
       start.store->Answer();
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      EXPECT_EQ(start.store->commits, commits);
     }
+    // Only the quit of the game before speaks: the new one says that the disk has not answered by refusing.
+    EXPECT_THAT(start.run.TakeErrors(), ElementsAre(HasSubstr("so the game quits without waiting"))) << answersInTime;
     EXPECT_FALSE(start.store->sharedAtOnce) << answersInTime;
     EXPECT_EQ(start.store->syncs, 1) << answersInTime;
-    start.run.TakeErrors();
   }
 }
 

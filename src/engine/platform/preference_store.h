@@ -29,7 +29,7 @@ public:
 
 /// Where the preferences rest between runs. It is called on a thread of its own, never on two at once, also across a
 /// restart: a new runtime over a store that the former one's thread still works on waits for that thread as long as a
-/// quit waits for the disk, and then starts without the save, saying that the disk has not answered.
+/// quit waits for the disk, and then does not start, saying that the disk has not answered.
 class PreferenceStore {
 public:
   virtual ~PreferenceStore() = default;

@@ -37,8 +37,10 @@ constexpr double Leeway = 1e-6;
 /// How long losing focus, pausing and quitting wait for a disk that does not answer: a phone ends an app that stops
 /// answering within a few seconds, and a player takes a game that stands still for a broken one.
 constexpr auto PatienceOnLeaving = std::chrono::seconds(2);
-/// How long the start waits for the save before it says that the disk keeps it waiting.
+/// How long the start waits for the save before it says that the disk keeps it waiting, and how often a wait for it
+/// looks whether that time has come.
 constexpr auto PatienceOnStart = std::chrono::seconds(5);
+constexpr auto LooksAtASlowLoad = std::chrono::milliseconds(100);
 
 /// "the last second", or the last so many seconds.
 std::string LastSeconds(double seconds) {
@@ -206,7 +208,6 @@ class WriteBehindQueue {
 public:
   /// Starts reading the stored values on the store's thread, where a disk that does not answer holds up nothing else.
   void StartLoad() {
-    _loadStartedAt = Clock::now();
     try {
       _writer.StartLoad(PatienceOnQuit);
       _state.store = QueueState::Store::Loading;
@@ -225,9 +226,8 @@ public:
 
   /// Returns once the stored values are in memory, however long the disk takes. Throws as IsLoaded does.
   void AwaitLoad() {
-    if (_state.store == QueueState::Store::Loading && !_writer.WaitUntil(_loadStartedAt + PatienceOnStart)) {
-      TellSlowLoad();
-      _writer.Wait();
+    while (_state.store == QueueState::Store::Loading && !_writer.WaitUntil(Clock::now() + LooksAtASlowLoad)) {
+      TellIfTheLoadIsSlow();
     }
     IsLoaded();
   }
@@ -363,10 +363,7 @@ private:
 
   void TakeLoad() {
     std::optional<StoreThread::Answer> answer = _writer.TakeAnswer();
-    if (!answer) {
-      if (Clock::now() >= _loadStartedAt + PatienceOnStart) TellSlowLoad();
-      return;
-    }
+    if (!answer) return TellIfTheLoadIsSlow();
     _state.store = QueueState::Store::Idle;
     for (const auto& [level, line] : answer->lines) Log::Write(level, line);
     if (answer->loaded) {
@@ -378,8 +375,11 @@ private:
     _state.Check();
   }
 
-  void TellSlowLoad() {
-    if (std::exchange(_toldSlowLoad, true)) return;
+  /// Counted from when the store began to read: while it waits for the run before to let go of it, the disk has not
+  /// yet been asked, and the wait ends in a line of its own.
+  void TellIfTheLoadIsSlow() {
+    const std::optional<Clock::time_point> since = _writer.ReadingSince();
+    if (!since || Clock::now() < *since + PatienceOnStart || std::exchange(_toldSlowLoad, true)) return;
     Log::Error(fmt::format("The disk has not answered for {} s, so the game starts once it does",
                            std::chrono::duration_cast<std::chrono::seconds>(PatienceOnStart).count()));
   }
@@ -435,7 +435,6 @@ private:
   Clock::time_point _handedOverAt;
   /// Since when the disk has not answered, while it is silent.
   Clock::time_point _silentSince;
-  Clock::time_point _loadStartedAt;
   /// Why the store could not give the stored values.
   std::string _loadProblem;
   bool _toldSlowLoad = false;

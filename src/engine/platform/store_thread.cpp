@@ -93,6 +93,11 @@ bool StoreThread::WaitUntilIdle(Shared& shared, Clock::time_point deadline) {
   return shared.changed.wait_until(lock, deadline, [&shared] { return shared.Idle(); });
 }
 
+std::optional<Clock::time_point> StoreThread::ReadingSince() {
+  const std::scoped_lock lock(_shared->mutex);
+  return _shared->readingSince;
+}
+
 bool StoreThread::HasStored() {
   const std::scoped_lock lock(_shared->mutex);
   return _shared->stored;
@@ -129,6 +134,10 @@ StoreThread::Answer StoreThread::Load(Shared& shared, Clock::duration patience) 
     return answer;
   }
   shared.former.reset();
+  {
+    const std::scoped_lock lock(shared.mutex);
+    shared.readingSince = Clock::now();
+  }
   HeldLines held;
   try {
     answer.loaded = shared.store->Load();

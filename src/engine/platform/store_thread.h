@@ -68,6 +68,8 @@ public:
   bool WaitUntil(std::chrono::steady_clock::time_point deadline);
   /// Whether the work started last has its changes stored, and synced if asked: only its backup may be under way.
   bool HasStored();
+  /// Since when the store has been reading, once the load no longer waits for a former StoreThread.
+  std::optional<std::chrono::steady_clock::time_point> ReadingSince();
 
 private:
   /// All that the thread uses, which it owns as much as this object does.
@@ -83,6 +85,7 @@ private:
     std::optional<std::chrono::steady_clock::duration> load;
     /// What the thread of the StoreThread before this one over the same store holds, while it lives.
     std::weak_ptr<Shared> former;
+    std::optional<std::chrono::steady_clock::time_point> readingSince;
     std::optional<Answer> answer;
     bool busy = false;
     /// The changes of the work under way are stored.
