@@ -22,6 +22,12 @@ constexpr float Seen = 16 / 255.0f;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+/// A whole number of pixels between two bounds, for a coordinate that may lie far off the screen; what is not a number
+/// counts as the lower bound.
+int Clamped(float pixels, int low, int high) {
+  return pixels >= float(low) ? (pixels <= float(high) ? static_cast<int>(pixels) : high) : low;
+}
+
 /// The alpha of a picture at a point, filtered between its four nearest pixels and clamped at its edges, as the
 /// renderer samples it.
 float AlphaAt(const Picture& pixels, Vec2 uv) {
@@ -76,10 +82,10 @@ void DrawnPixels::Add(const ShownWidget& shown) {
     // What is drawn faintly everywhere, or not at all, leaves no pixel.
     if (std::max({a.alpha, b.alpha, c.alpha}) < Seen) continue;
     if (std::abs(Cross(b.position - a.position, c.position - a.position)) < 1e-6f) continue;
-    const Vec2 low = glm::min(a.position, glm::min(b.position, c.position));
-    const Vec2 high = glm::max(a.position, glm::max(b.position, c.position));
-    const Box box{glm::clamp(Size2(glm::floor(low)), Size2(0), screen),
-                  glm::clamp(Size2(glm::ceil(high)) + 1, Size2(0), screen)};
+    const Vec2 low = glm::floor(glm::min(a.position, glm::min(b.position, c.position)));
+    const Vec2 high = glm::ceil(glm::max(a.position, glm::max(b.position, c.position))) + 1.0f;
+    const Box box{{Clamped(low.x, 0, screen.x), Clamped(low.y, 0, screen.y)},
+                  {Clamped(high.x, 0, screen.x), Clamped(high.y, 0, screen.y)}};
     if (box.IsEmpty()) continue;
     _bounds = _triangles.empty() ? box : Box{glm::min(_bounds.min, box.min), glm::max(_bounds.end, box.end)};
     _triangles.push_back(triangle);
@@ -100,8 +106,8 @@ DrawnPixels::Drawing DrawnPixels::DrawnWithin(Box within) const {
     const float area = Cross(b.position - a.position, c.position - a.position);
     const float bottom = std::min({a.position.y, b.position.y, c.position.y});
     const float top = std::max({a.position.y, b.position.y, c.position.y});
-    const int firstRow = std::max(within.min.y, int(std::floor(bottom)));
-    const int endRow = std::min(within.end.y, int(std::ceil(top)) + 1);
+    const int firstRow = Clamped(std::floor(bottom), within.min.y, within.end.y);
+    const int endRow = Clamped(std::ceil(top) + 1, within.min.y, within.end.y);
     for (int y = firstRow; y < endRow; ++y) {
       // A pixel is filled where its middle lies in the triangle: find where the row's middle line crosses it.
       const float middle = y + 0.5f;
@@ -113,8 +119,9 @@ DrawnPixels::Drawing DrawnPixels::DrawnWithin(Box within) const {
         from = std::min(from, x);
         to = std::max(to, x);
       }
-      const int first = std::max(within.min.x, int(std::ceil(from - 0.5f)));
-      const int last = std::min(within.end.x - 1, int(std::floor(to - 0.5f)));
+      if (!(from <= to)) continue;
+      const int first = Clamped(std::ceil(from - 0.5f), within.min.x, within.end.x);
+      const int last = Clamped(std::floor(to - 0.5f), within.min.x - 1, within.end.x - 1);
       std::uint8_t* row = rowAt(y);
       for (int x = first; x <= last; ++x) {
         if (row[x]) continue;
