@@ -76,7 +76,7 @@ const SceneObject* ControlOf(const SceneObject& object) {
 struct Control {
   /// The first of its pieces to be drawn.
   std::size_t drawn = 0;
-  /// It has a button or draws itself, or a picture inside it takes taps.
+  /// It has a button, or a picture inside it takes taps.
   bool takesTaps = false;
   /// What is drawn of it or inside it, its lights among them.
   std::vector<const ShownWidget*> pieces;
@@ -84,7 +84,7 @@ struct Control {
 };
 
 /// Whether a piece is part of what its control shows: its own graphic, and the texts and the pictures that take taps
-/// inside it; of a control that neither takes taps nor draws itself, any picture but a light.
+/// inside it; of a control that takes no taps, as the guide's box and hand, any picture but a light.
 bool IsPartOf(const ShownWidget& piece, const SceneObject& control, bool takesTaps) {
   const auto* graphic = dynamic_cast<const Graphic*>(piece.widget);
   if (!graphic || graphic->Alpha() <= 0) return false;
@@ -107,8 +107,8 @@ std::map<const SceneObject*, Control> ControlsInView() {
         first = std::min(first, drawn);
       }
       if (!IsControl(*above) || !above->Get<RectTransform>()) continue;
-      const bool itself = above->Get<Button>() || above->Get<Graphic>();
-      auto& control = controls.try_emplace(above, Control{drawn, itself, {}, {}}).first->second;
+      auto& control =
+          controls.try_emplace(above, Control{drawn, above->Get<Button>() != nullptr, {}, {}}).first->second;
       control.drawn = std::min(control.drawn, drawn);
     }
     const SceneObject* owner = ControlOf(object);
