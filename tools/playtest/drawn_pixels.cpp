@@ -64,7 +64,7 @@ const std::vector<DrawnPixels::Run>* DrawnPixels::Drawing::Row(int y) const {
 }
 
 void DrawnPixels::Add(const ShownWidget& shown) {
-  const PlacedMesh placed = Place(shown, Canvas::ScaleFactor());
+  const PlacedMesh placed = PlaceWidget(shown, Canvas::ScaleFactor());
   if (!placed.mesh) return;
   const GraphicMesh& mesh = *placed.mesh;
   const Texture* texture = mesh.texture ? mesh.texture : &State<Atlas>().GetTexture();

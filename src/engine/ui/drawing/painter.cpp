@@ -16,7 +16,7 @@ float StepOf(float scale) { return std::exp2(std::ceil(std::log2(scale / 1.25f))
 
 }  // namespace
 
-PlacedMesh Place(const ShownWidget& shown, float canvasScale) {
+PlacedMesh PlaceWidget(const ShownWidget& shown, float canvasScale) {
   const Mat4& world = shown.widget->Owner().WorldMatrix();
   const float scale = std::max(glm::length(Vec2(world[0])), glm::length(Vec2(world[1])));
   const float density = canvasScale * StepOf(std::clamp(scale / canvasScale, 0.5f, 4.0f));
@@ -48,7 +48,7 @@ void Painter::Paint(std::span<const ShownWidget> widgets, Frame& frame) {
 }
 
 void Painter::PaintWidget(const ShownWidget& shown) {
-  const PlacedMesh placed = Place(shown, _canvasScale);
+  const PlacedMesh placed = PlaceWidget(shown, _canvasScale);
   if (placed.mesh) _overlay.Add(*placed.mesh, placed.placement, placed.alpha);
 }
 

@@ -18,7 +18,7 @@ struct PlacedMesh {
 };
 
 /// What a shown widget draws when the canvases are at `canvasScale`; no mesh when it draws nothing.
-PlacedMesh Place(const ShownWidget& shown, float canvasScale);
+PlacedMesh PlaceWidget(const ShownWidget& shown, float canvasScale);
 
 /// Adds the interface, and the texts that stand in the 3D scene, to the frames that are drawn.
 class Painter {
