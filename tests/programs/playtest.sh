@@ -28,6 +28,13 @@ write assets/scenes/discs.json '{"objects": [{"components": {"RectTransform": {}
 play 'scene discs\nwait 0.1\nexpect overlaps == ["Low/Near"]\nexpect air == 0'
 play 'scene discs\nwait 0.1\ncall ["Near:SceneObject.SetActive", false]\nwait 0.1\nexpect overlaps == []\nexpect air == 13'
 
+# Squares that meet at a corner touch; one pixel between them is air.
+write assets/scenes/corners.json '{"objects": [{"components": {"RectTransform": {}, "Canvas": {}}, "children": [
+  {"name": "Corner", "components": {"RectTransform": {"size": 100}, "Image": {}, "Button": {}}},
+  {"name": "Touching", "components": {"RectTransform": {"position": [100, 100], "size": 100}, "Image": {}, "Button": {}}},
+  {"name": "Apart", "components": {"RectTransform": {"position": [-102, -102], "size": 100}, "Image": {}, "Button": {}}}]}]}'
+play 'scene corners\nwait 0.1\nexpect overlaps == ["Corner/Touching"]\ncall ["Touching:SceneObject.SetActive", false]\nwait 0.1\nexpect overlaps == []\nexpect air == 1'
+
 # The arrow of a card that can be paid is seen where the Video tag meets it: with the tag planted 10 pixels further
 # right, the look at the middle game's drawn frames fails.
 root=$(cd "$(dirname "$0")/../.." && pwd)
