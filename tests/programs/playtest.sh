@@ -19,6 +19,33 @@ write assets/scenes/rings.json '{"objects": [{"components": {"RectTransform": {}
 play 'scene rings\nwait 0.1\nexpect overlaps == ["Left/Right"]'
 fails_with 'overlaps is ?"Left/Right"?' play 'scene rings\nwait 0.1\nexpect overlaps == []'
 
+# A control is measured round the pixels that it draws: two discs whose rectangles overlap at a corner keep 13 pixels
+# apart, and a third that comes nearer meets one of them.
+write assets/scenes/discs.json '{"objects": [{"components": {"RectTransform": {}, "Canvas": {}}, "children": [
+  {"name": "Low", "components": {"RectTransform": {"size": 200}, "Image": {"sprite": "icons/skins/disc"}, "Button": {}}},
+  {"name": "High", "components": {"RectTransform": {"position": [170, 170], "size": 200}, "Image": {"sprite": "icons/skins/disc"}, "Button": {}}},
+  {"name": "Near", "components": {"RectTransform": {"position": [-180, 0], "size": 200}, "Image": {"sprite": "icons/skins/disc"}, "Button": {}}}]}]}'
+play 'scene discs\nwait 0.1\nexpect overlaps == ["Low/Near"]\nexpect air == 0'
+play 'scene discs\nwait 0.1\ncall ["Near:SceneObject.SetActive", false]\nwait 0.1\nexpect overlaps == []\nexpect air == 13'
+
+# Squares that meet at a corner touch; one pixel between them is air.
+write assets/scenes/corners.json '{"objects": [{"components": {"RectTransform": {}, "Canvas": {}}, "children": [
+  {"name": "Corner", "components": {"RectTransform": {"size": 100}, "Image": {}, "Button": {}}},
+  {"name": "Touching", "components": {"RectTransform": {"position": [100, 100], "size": 100}, "Image": {}, "Button": {}}},
+  {"name": "Apart", "components": {"RectTransform": {"position": [-102, -102], "size": 100}, "Image": {}, "Button": {}}}]}]}'
+play 'scene corners\nwait 0.1\nexpect overlaps == ["Corner/Touching"]\ncall ["Touching:SceneObject.SetActive", false]\nwait 0.1\nexpect overlaps == []\nexpect air == 1'
+
+# The arrow of a card that can be paid is seen where the Video tag meets it: with the tag planted 10 pixels further
+# right, the look at the middle game's drawn frames fails.
+root=$(cd "$(dirname "$0")/../.." && pwd)
+upgrades=templates/ui/upgrades.json
+mkdir -p "$scratch/planted/$(dirname "$upgrades")"
+sed 's/"position": \[-40, 152\]/"position": [-20, 152]/' "$root/assets/$upgrades" >"$scratch/planted/$upgrades"
+cmp -s "$root/assets/$upgrades" "$scratch/planted/$upgrades" && fail "The Video tag was not planted"
+fails_with 'overlaps is ?"Arrow/VideoTag"?' ./playtest --assets "$scratch/planted" --size 540x960 <<<"
+include $root/tests/play/badge_on_a_paid_card.lines
+include $root/tests/play/drawn_second.lines"
+
 while IFS='|' read -r script message; do
   fails_with "$message" play "scene door\n$script"
 done <<'CASES'

@@ -15,7 +15,9 @@ void PointingHand::Describe(TypeBuilder<PointingHand>&) {}
 void PointingHand::OnCreate() { State<Interface>().onShapeChanged.Add(this, &PointingHand::ScreenTurned); }
 
 void PointingHand::ScreenTurned() {
-  if (IsLive()) StartRoutine(TurnInTheNextFrame());
+  if (!IsLive()) return;
+  Turn();
+  StartRoutine(TurnInTheNextFrame());
 }
 
 Routine PointingHand::TurnInTheNextFrame() {

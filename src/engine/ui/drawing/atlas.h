@@ -54,6 +54,17 @@ public:
   /// When a picture has found no room, empties it, perhaps enlarges it, and answers true.
   bool MakeRoom();
 
+  /// Runs `draw`, which asks for pictures, and runs it again after making room until all that it asked for found
+  /// some, or as often as it takes the atlas to grow from its first size to its largest.
+  template <class Draw>
+  void DrawUntilAllFit(Draw draw) {
+    constexpr int MostAttempts = 6;
+    for (int attempt = 1;; ++attempt) {
+      draw();
+      if (attempt == MostAttempts || !MakeRoom()) return;
+    }
+  }
+
 private:
   void Reset(int side);
   Entry Insert(const Patch& patch);

@@ -11,13 +11,25 @@
 namespace engine {
 namespace {
 
-/// Enough to take the atlas from its first size to its largest.
-constexpr int MostAttempts = 6;
-
 /// The power of two for which something drawn at `scale` has its pictures made, so that it keeps them while it pulses.
 float StepOf(float scale) { return std::exp2(std::ceil(std::log2(scale / 1.25f))); }
 
 }  // namespace
+
+PlacedMesh PlaceWidget(const ShownWidget& shown, float canvasScale) {
+  const Mat4& world = shown.widget->Owner().WorldMatrix();
+  const float scale = std::max(glm::length(Vec2(world[0])), glm::length(Vec2(world[1])));
+  const float density = canvasScale * StepOf(std::clamp(scale / canvasScale, 0.5f, 4.0f));
+  const GraphicMesh* mesh = shown.widget->MeshToDraw(density);
+  if (!mesh) return {};
+
+  const Inherited& inherited = shown.inherited;
+  const Vec2 right = Vec2(world[0]) * inherited.squashScale, up = Vec2(world[1]) * inherited.squashScale;
+  Vec2 origin = Vec2(world[3]) * inherited.squashScale + inherited.squashOffset;
+  const bool isOnPixelGrid = std::abs(right.x / density - 1) + std::abs(up.y / density - 1) < 1e-4f;
+  if (mesh->snapsToPixels && isOnPixelGrid) origin = glm::round(origin);
+  return {mesh, {{origin, 0}, {right, 0}, {up, 0}}, inherited.alpha};
+}
 
 void Painter::Paint(std::span<const ShownWidget> widgets, Frame& frame) {
   if (widgets.empty() && TextMesh::Live().empty()) return;
@@ -25,30 +37,19 @@ void Painter::Paint(std::span<const ShownWidget> widgets, Frame& frame) {
   const float canvasScale = Canvas::ScaleFactor();
   if (std::exchange(_canvasScale, canvasScale) != canvasScale) atlas.Restart(canvasScale);
 
-  for (int attempt = 1;; ++attempt) {
+  atlas.DrawUntilAllFit([&] {
     _overlay.Clear();
     _scene.Clear();
     for (const ShownWidget& shown : widgets) PaintWidget(shown);
     PaintSceneTexts(frame);
-    if (attempt == MostAttempts || !atlas.MakeRoom()) break;
-  }
+  });
   _overlay.AppendTo(frame.overlay);
   _scene.AppendTo(frame.worldTriangles);
 }
 
 void Painter::PaintWidget(const ShownWidget& shown) {
-  const Mat4& world = shown.widget->Owner().WorldMatrix();
-  const float scale = std::max(glm::length(Vec2(world[0])), glm::length(Vec2(world[1])));
-  const float density = _canvasScale * StepOf(std::clamp(scale / _canvasScale, 0.5f, 4.0f));
-  const GraphicMesh* mesh = shown.widget->MeshToDraw(density);
-  if (!mesh) return;
-
-  const Inherited& inherited = shown.inherited;
-  const Vec2 right = Vec2(world[0]) * inherited.squashScale, up = Vec2(world[1]) * inherited.squashScale;
-  Vec2 origin = Vec2(world[3]) * inherited.squashScale + inherited.squashOffset;
-  const bool isOnPixelGrid = std::abs(right.x / density - 1) + std::abs(up.y / density - 1) < 1e-4f;
-  if (mesh->snapsToPixels && isOnPixelGrid) origin = glm::round(origin);
-  _overlay.Add(*mesh, {{origin, 0}, {right, 0}, {up, 0}}, inherited.alpha);
+  const PlacedMesh placed = PlaceWidget(shown, _canvasScale);
+  if (placed.mesh) _overlay.Add(*placed.mesh, placed.placement, placed.alpha);
 }
 
 void Painter::PaintSceneTexts(const Frame& frame) {

@@ -7,6 +7,19 @@
 
 namespace engine {
 
+/// Where a widget's triangles go on the screen, as the painter draws them.
+struct PlacedMesh {
+  /// Valid until the widget changes.
+  const GraphicMesh* mesh = nullptr;
+  /// In pixels from the bottom left of the screen.
+  TriangleBatches::Placement placement;
+  /// What its own colours are multiplied by.
+  float alpha = 1;
+};
+
+/// What a shown widget draws when the canvases are at `canvasScale`; no mesh when it draws nothing.
+PlacedMesh PlaceWidget(const ShownWidget& shown, float canvasScale);
+
 /// Adds the interface, and the texts that stand in the 3D scene, to the frames that are drawn.
 class Painter {
 public:
