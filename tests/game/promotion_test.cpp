@@ -145,6 +145,7 @@ TEST_F(Promotion, AVideoThatArrivesDoesNotRevealAHiddenTile) {
 TEST_F(Promotion, ALateDownloadIsCachedUnderItsOwnItemAndNeitherShownNorReported) {
   server.On("/late.png", {.body = Png(Pink), .manner = Manner::Held});
   StartTile({"/late.png", "/yellow.png"});
+  ASSERT_TRUE(WaitForNetwork(run, [&] { return !server.Paths().empty(); }));
   Tile().OnClick(false);
   ASSERT_TRUE(AwaitShown());
   server.Release();
