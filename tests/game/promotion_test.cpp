@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "ads/channel/xyx_manager.h"
 #include "engine/core/name_hash.h"
 #include "engine/graphics/texture.h"
@@ -11,12 +13,14 @@
 #include "support/loopback_server.h"
 #include "support/sample_video.h"
 #include "support/screen.h"
+#include "support/silent_disk.h"
 #include "support/stand_ins.h"
 
 using namespace engine;
 using namespace Pellmoor;
 using namespace testing;
 using Manner = LoopbackServer::Manner;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -145,6 +149,7 @@ TEST_F(Promotion, AVideoThatArrivesDoesNotRevealAHiddenTile) {
 TEST_F(Promotion, ALateDownloadIsCachedUnderItsOwnItemAndNeitherShownNorReported) {
   server.On("/late.png", {.body = Png(Pink), .manner = Manner::Held});
   StartTile({"/late.png", "/yellow.png"});
+  ASSERT_TRUE(WaitForNetwork(run, [&] { return !server.Paths().empty(); }));
   Tile().OnClick(false);
   ASSERT_TRUE(AwaitShown());
   server.Release();
@@ -195,6 +200,68 @@ TEST_F(Promotion, ADamagedCacheFileIsReplaced) {
     EXPECT_THAT(TakeReports(), ElementsAre(Report("show", icon)));
     run.Restart();
   }
+}
+
+TEST_F(Promotion, TheFrameGoesOnWhileTheDiskDoesNotTakeACachedFile) {
+  run.waitsForDisk = false;
+  std::filesystem::create_directories(run.dataFolder.Path() + "/ImageCache");
+  SilentDisk disk(run.dataFolder.Path() + "/" + CacheName("/yellow.png") + ".part");
+  const auto play = [&] {
+    StartTile({"/yellow.png"});
+    ASSERT_TRUE(AwaitShown());
+  };
+  EXPECT_TRUE(ReturnsWithin(10s, play, [&] { disk.Answer(); }));
+  EXPECT_EQ(OnTile(), Yellow);
+  EXPECT_THAT(TakeReports(), ElementsAre(Report("show", "/yellow.png")));
+  disk.Answer();
+  EXPECT_EQ(disk.ReadUntil(Png(Yellow)), Png(Yellow));
+}
+
+TEST_F(Promotion, WhileTheDiskDoesNotAnswerTheTileShowsNothingNewAndAVideoPlaysOnceItsFileIsWritten) {
+  server.On("/0.mp4", {.body = SampleVideo(), .manner = Manner::Held});
+  StartTile({"/0.mp4", "/yellow.png"});
+  ASSERT_TRUE(WaitForNetwork(run, [&] { return !server.Paths().empty(); }));
+  run.waitsForDisk = false;
+  {
+    HeldDisk disk;
+    server.Release();
+    ASSERT_TRUE(AwaitLine("PushItem OnClick22"));
+    run.Wait(2);
+    EXPECT_FALSE(IsShown());
+    EXPECT_FALSE(Tile().IsLoaded());
+    EXPECT_THAT(TakeReports(), IsEmpty());
+    EXPECT_EQ(Cached("/0.mp4"), std::nullopt);
+  }
+  ASSERT_TRUE(AwaitShown());
+  EXPECT_THAT(TakeReports(), ElementsAre(Report("show", "/0.mp4")));
+  EXPECT_EQ(Cached("/0.mp4"), SampleVideo());
+
+  {
+    HeldDisk disk;
+    Tile().OnClick(false);
+    run.Wait(2);
+    EXPECT_FALSE(IsShown());
+    EXPECT_THAT(server.Paths(), ElementsAre("/0.mp4")) << "nor does it fetch anything new";
+  }
+  ASSERT_TRUE(AwaitShown());
+  EXPECT_EQ(OnTile(), Yellow);
+}
+
+TEST_F(Promotion, AFileThatTheDiskTakesOnlyAfterARestartIsWrittenWholeAndTellsTheNewRunNothing) {
+  server.On("/0.mp4", {.body = SampleVideo(), .manner = Manner::Held});
+  StartTile({"/0.mp4"});
+  ASSERT_TRUE(WaitForNetwork(run, [&] { return !server.Paths().empty(); }));
+  run.waitsForDisk = false;
+  std::optional<HeldDisk> disk(std::in_place);
+  server.Release();
+  ASSERT_TRUE(AwaitLine("PushItem OnClick22"));
+  run.Restart();
+  disk.reset();
+  ASSERT_TRUE(WaitForNetwork(run, [&] { return Cached("/0.mp4").has_value(); }));
+  EXPECT_EQ(Cached("/0.mp4"), SampleVideo());
+  run.Step(3);
+  EXPECT_THAT(TakeReports(), IsEmpty());
+  EXPECT_THAT(run.TakeWarnings(), IsEmpty());
 }
 
 TEST_F(Promotion, ADestroyedTileGivesItsItemBack) {

@@ -1,15 +1,12 @@
 #include "host/channel/bounded_log.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <future>
 #include <optional>
 
 #include "engine/platform/files.h"
+#include "support/silent_disk.h"
 #include "support/test_run.h"
 
 using namespace testing;
@@ -17,53 +14,6 @@ using namespace std::chrono_literals;
 using Clock = host::BoundedLog::Clock;
 
 namespace {
-
-/// A pipe in the log's place stands in for a disk that does not answer: whoever opens it to write waits until it is
-/// opened to read, and then each write comes out in the order in which it was made.
-class SilentDisk {
-public:
-  explicit SilentDisk(std::string path) : path(std::move(path)) { EXPECT_EQ(mkfifo(this->path.c_str(), 0600), 0); }
-  SilentDisk(const SilentDisk&) = delete;
-  SilentDisk& operator=(const SilentDisk&) = delete;
-  ~SilentDisk() {
-    if (_reader >= 0) close(_reader);
-  }
-
-  void Answer() {
-    if (_reader < 0) _reader = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  }
-
-  /// What was written since the disk answered, once it ends with `last`, or after 5 s.
-  std::string ReadUntil(std::string_view last) {
-    const auto deadline = Clock::now() + 5s;
-    while (!_read.ends_with(last) && Clock::now() < deadline) {
-      char bytes[4096];
-      const ssize_t count = read(_reader, bytes, sizeof bytes);
-      if (count > 0) {
-        _read.append(bytes, static_cast<std::size_t>(count));
-      } else {
-        std::this_thread::sleep_for(10ms);
-      }
-    }
-    return _read;
-  }
-
-  const std::string path;
-
-private:
-  int _reader = -1;
-  std::string _read;
-};
-
-/// Whether `call` returns within `seconds`; when it does not, `release` lets it end before this returns.
-bool ReturnsWithin(std::chrono::duration<double> seconds, const std::function<void()>& call,
-                   const std::function<void()>& release) {
-  auto calling = std::async(std::launch::async, call);
-  const bool returned = calling.wait_for(seconds) == std::future_status::ready;
-  release();
-  calling.wait();
-  return returned;
-}
 
 std::string NumberedLines(int from, int to) {
   std::string lines;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/state.h"
+#include "engine/platform/disk_thread.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/world.h"
@@ -83,6 +84,9 @@ void TestRun::Step(int frames) {
     device->AdvanceClock(1 / FramesPerSecond);
     _runtime->Step(1 / FramesPerSecond);
     engine::Preferences::WaitForStore();
+    if (waitsForDisk && !DiskThread::WaitUntilDone(std::chrono::steady_clock::now() + std::chrono::minutes(1))) {
+      ADD_FAILURE() << "The disk has not answered for a minute";
+    }
   }
 }
 

@@ -76,6 +76,9 @@ public:
   const TemporaryFolder dataFolder;
   const std::shared_ptr<host::SimulatedDevice> device = std::make_shared<host::SimulatedDevice>();
   const std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
+  /// Whether each frame waits for the DiskThread to finish what it was given, since the simulated clock runs far
+  /// faster than the disk does; a test whose disk does not answer clears it.
+  bool waitsForDisk = true;
 
 private:
   void Start();

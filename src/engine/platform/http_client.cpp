@@ -5,6 +5,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/state.h"
+#include "engine/platform/disk_thread.h"
 #include "engine/platform/files.h"
 
 namespace engine {
@@ -47,9 +48,7 @@ HttpReply ReadLocalFile(std::string_view address) {
 Promise<HttpReply> Http::Send(HttpRequest request) { return State<Requests>().Start(std::move(request)); }
 
 Promise<HttpReply> Http::GetLocalFile(std::string_view address) {
-  Promise<HttpReply> reply;
-  Runtime::Current().Post([reply, address = std::string(address)] { reply.Resolve(ReadLocalFile(address)); });
-  return reply;
+  return DiskThread::Run([address = std::string(address)] { return ReadLocalFile(address); });
 }
 
 }  // namespace engine

@@ -75,7 +75,8 @@ public:
   static Promise<HttpReply> Send(HttpRequest request);
   static Promise<HttpReply> Get(std::string address) { return Send({.address = std::move(address)}); }
 
-  /// Reads the regular file of a local file address: "file:///" followed by its path as it is, without escapes.
+  /// Reads the regular file of a local file address: "file:///" followed by its path as it is, without escapes. The
+  /// reading is done on the DiskThread, after the work on files that was given before it.
   static Promise<HttpReply> GetLocalFile(std::string_view address);
 };
 

@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <filesystem>
+#include <system_error>
 
 #include "engine/core/name_hash.h"
+#include "engine/platform/disk_thread.h"
 #include "engine/platform/files.h"
 #include "engine/platform/host.h"
 
@@ -23,31 +26,42 @@ fs::path FolderFor(bool isVideo) {
 }  // namespace
 
 void PushCacheFile::CreateFolders() {
-  std::error_code ignored;
-  for (const bool isVideo : {true, false}) fs::create_directories(FolderFor(isVideo), ignored);
+  DiskThread::Run([folders = std::array{FolderFor(true), FolderFor(false)}] {
+    std::error_code ignored;
+    for (const fs::path& folder : folders) fs::create_directories(folder, ignored);
+  });
 }
 
 PushCacheFile::PushCacheFile(std::string_view address, bool isVideo)
     : _path(FolderFor(isVideo) / fmt::format("{}.{}", NameHash(address), isVideo ? "mp4" : "png")) {}
 
-bool PushCacheFile::Exists() const {
-  std::error_code absent;
-  return fs::is_regular_file(_path, absent);
+Promise<bool> PushCacheFile::Exists() const {
+  return DiskThread::Run([path = _path] {
+    std::error_code absent;
+    return fs::is_regular_file(path, absent);
+  });
 }
 
-bool PushCacheFile::Write(std::string_view bytes) const {
-  try {
-    WriteWholeFile(_path, bytes);
-    return true;
-  } catch (const std::system_error& error) {
-    Log::Warning(error.what());
-    return false;
-  }
+Promise<bool> PushCacheFile::Write(std::string bytes) const {
+  auto write = [path = _path, bytes = std::move(bytes)] {
+    try {
+      WriteWholeFile(path, bytes);
+      return std::string();
+    } catch (const std::system_error& error) {
+      return std::string(error.what());
+    }
+  };
+  return DiskThread::Run(std::move(write)).Then([](const std::string& problem) {
+    if (!problem.empty()) Log::Warning(problem);
+    return problem.empty();
+  });
 }
 
 void PushCacheFile::Remove() const {
-  std::error_code ignored;
-  fs::remove(_path, ignored);
+  DiskThread::Run([path = _path] {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+  });
 }
 
 }  // namespace Pellmoor

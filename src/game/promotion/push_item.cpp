@@ -120,10 +120,14 @@ void PushItem::ClearTile() {
 
 void PushItem::Load() {
   const PushCacheFile file(_xyxItem.icon, _isVideo);
-  if (!file.Exists()) return Download(file);
-  Log::Info("PushItem OnClick : " + file.Path());
-  if (!_isVideo) return LoadCachedPicture(file);
-  if (!PlayVideo(file)) Download(file);
+  const auto load = [this, file, turn = _turn](bool exists) {
+    if (turn != _turn) return;
+    if (!exists) return Download(file);
+    Log::Info("PushItem OnClick : " + file.Path());
+    if (!_isVideo) return LoadCachedPicture(file);
+    if (!PlayVideo(file)) Download(file);
+  };
+  file.Exists().While(this).Then(load).Catch(&Log::Exception);
 }
 
 void PushItem::LoadCachedPicture(const PushCacheFile& file) {
@@ -152,7 +156,10 @@ void PushItem::Download(const PushCacheFile& file) {
 void PushItem::OnDownloaded(const HttpReply& reply, const PushCacheFile& file) {
   Log::Info("PushItem OnClick22 : " + _xyxItem.icon);
   if (_isVideo) {
-    if (file.Write(reply.body)) PlayVideo(file);
+    const auto play = [this, file, turn = _turn](bool written) {
+      if (written && turn == _turn) PlayVideo(file);
+    };
+    file.Write(reply.body).While(this).Then(play).Catch(&Log::Exception);
   } else if (ShowPicture(reply.body)) {
     file.Write(reply.body);
   }

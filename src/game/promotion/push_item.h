@@ -18,7 +18,9 @@ class PushCacheFile;
 /// until it is tapped; a video also gives way after `loopTime` seconds of being visible.
 ///
 /// Each item is downloaded once, over http or https only, and kept in a PushCacheFile. The tile is hidden while an item
-/// loads, and stays so when that fails. A cached file that does not decode is removed and downloaded again.
+/// loads, and stays so when that fails. A cached file that does not decode is removed and downloaded again. A video
+/// plays once its file is written; a picture shows as soon as it is downloaded or read. While the disk does not answer,
+/// the tile shows nothing new, and the frame goes on.
 class PushItem final : public engine::Component {
 public:
   static void Describe(engine::TypeBuilder<PushItem>& type);

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -37,21 +38,9 @@ BoundedLog::BoundedLog(std::string path, std::size_t maxBytes)
 }
 
 BoundedLog::~BoundedLog() {
-  if (!_thread.joinable()) return;
-  bool idle = false;
-  {
-    std::unique_lock lock(_shared->mutex);
-    idle = _shared->Idle() || _shared->changed.wait_until(lock, _shared->OldestGiven() + engine::PatienceOnQuit,
-                                                          [this] { return _shared->Idle(); });
-  }
-  _thread.request_stop();
-  // A write under way may wait for a disk that never answers; the thread holds all that it uses, and writes what is
-  // left if the disk answers.
-  if (idle) {
-    _thread.join();
-  } else {
-    _thread.detach();
-  }
+  // A line under way may wait for a disk that never answers; the thread holds all that it uses, and writes what is left
+  // if the disk answers.
+  _shared->End(_thread);
 }
 
 void BoundedLog::Append(std::string_view text) {
@@ -87,11 +76,7 @@ void BoundedLog::Append(std::string_view text) {
 }
 
 bool BoundedLog::WaitUntilWritten(Clock::time_point deadline) {
-  bool written = false;
-  {
-    std::unique_lock lock(_shared->mutex);
-    written = _shared->changed.wait_until(lock, deadline, [this] { return _shared->Idle(); });
-  }
+  const bool written = _shared->WaitUntilIdle(deadline);
   TellProblems();
   return written;
 }
@@ -114,28 +99,20 @@ void BoundedLog::Work(const std::shared_ptr<Shared>& shared, const std::stop_tok
   sigset_t all;
   sigfillset(&all);
   pthread_sigmask(SIG_BLOCK, &all, nullptr);
-  std::unique_lock lock(shared->mutex);
-  // Once stopped, it still writes what waits, and then ends.
-  while (shared->changed.wait(lock, stop, [&] { return !shared->waiting.empty(); })) {
-    const Line line = std::move(shared->waiting.front());
-    shared->waiting.pop_front();
-    shared->busy = true;
-    shared->underWayGiven = line.given;
-    lock.unlock();
-    const bool written = shared->file.Write(line.text);
-    const int error = errno;
-    lock.lock();
-    shared->busy = false;
+  const auto write = [&shared](const Line& line) {
+    return shared->file.Write(line.text) ? std::nullopt : std::optional(errno);
+  };
+  const auto account = [&shared](const Line& line, std::optional<int> error) {
     shared->waitingBytes -= CostOf(line);
-    if (!written) {
+    if (error) {
       shared->failed = true;
-      shared->untold = fmt::format("Cannot write {}: {}", shared->file.Path(), std::strerror(error));
+      shared->untold = fmt::format("Cannot write {}: {}", shared->file.Path(), std::strerror(*error));
       shared->waiting.clear();
       shared->waitingBytes = 0;
     }
     if (shared->waiting.empty()) shared->dropping = false;
-    shared->changed.notify_all();
-  }
+  };
+  shared->Serve(stop, write, account);
 }
 
 BoundedLog::File::~File() {

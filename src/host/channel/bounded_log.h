@@ -1,16 +1,13 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 
-#include "engine/platform/preference_store.h"
+#include "engine/platform/work_queue.h"
 
 namespace host {
 
@@ -71,20 +68,12 @@ private:
   };
 
   /// All that the writer's thread uses, which it owns as much as this object does.
-  struct Shared {
+  struct Shared : engine::WorkQueue<Line> {
     Shared(const std::string& path, std::size_t maxBytes) : file(path, maxBytes) {}
-    bool Idle() const { return !busy && waiting.empty(); }
-    Clock::time_point OldestGiven() const { return busy ? underWayGiven : waiting.front().given; }
 
     File file;
-    std::mutex mutex;
-    std::condition_variable_any changed;
-    std::deque<Line> waiting;
     /// What the waiting lines cost, counted against the cap.
     std::size_t waitingBytes = 0;
-    /// A line is being written, which was given then.
-    bool busy = false;
-    Clock::time_point underWayGiven;
     /// Lines are being dropped until the disk has taken all that waits.
     bool dropping = false;
     /// The file cannot be written: every line is dropped.
