@@ -19,13 +19,21 @@ export XDG_DATA_HOME=$scratch/home HANG_SYNCS_ONCE=$scratch/hang
 save=$XDG_DATA_HOME/pellmoor
 seconds_to_end=2
 
-# A level of the save, as the file holds it.
-level() { sqlite3 "$save/preferences.db" "SELECT value FROM preferences WHERE key = 'user_data_Ascend1_UpgradeSpeedLevel'"; }
+# saved KEY: what the file holds under that key of the saved values.
+saved() {
+  sqlite3 "$save/preferences.db" "SELECT json_extract(value, '\$.data[0].value') FROM preferences WHERE key = 'user_data_$1'" |
+    tr -d '"'
+}
+# A level, which nothing in the game changes without a tap.
+level() { saved Ascend1_UpgradeSpeedLevel; }
+# The money, which a game that plays on the save only adds to, and a new game sets far lower.
+money() { saved WalletMoney; }
 
 "$playtest" --data "$save" "$here/middle.lines" || fail "The driver could not make the save"
 cp -r "$save" "$scratch/saved"
 saved_level=$(level)
-[[ $saved_level == *12* ]] || fail "The save holds no level 12: $saved_level"
+saved_money=$(money)
+[[ $saved_level == 12 ]] || fail "The save holds no level 12: $saved_level"
 
 # Starts the game on the save, with every sync sleeping.
 start() {
@@ -89,3 +97,5 @@ lines 0
 ends_after SIGTERM kill -s TERM $game_pid
 lines 0
 [[ $(level) == "$saved_level" ]] || fail "The game did not play on the save: the level was $saved_level, and is $(level)"
+(($(money) > saved_money)) || fail "The game did not play on the save: it had $saved_money, and has $(money)"
+echo "The game played on the save: level $saved_level as before, and $(money) where it had $saved_money"
