@@ -92,4 +92,31 @@ TEST(BoundedLog, AFileThatCannotBeWrittenIsWarnedAboutOnce) {
   EXPECT_THAT(run.TakeWarnings(), ElementsAre(AllOf(HasSubstr("Cannot write"), HasSubstr("/log"))));
 }
 
+// A pipe in the log's place whose reader has gone refuses the next line, which must end nothing but that line.
+TEST(BoundedLog, APipeWhoseReaderHasGoneFailsTheWriteAndEndsNothing) {
+  TestRun run;
+  std::optional<SilentDisk> disk(std::in_place, run.dataFolder.Path() + "/log");
+  host::BoundedLog log(disk->path, 4096);
+  disk->Answer();
+  log.Append("read");
+  EXPECT_EQ(disk->ReadUntil("read\n"), "read\n");
+  disk.reset();
+  log.Append("refused");
+  EXPECT_TRUE(log.WaitUntilWritten(Clock::now() + 5s));
+  log.Append("dropped");
+  EXPECT_THAT(run.TakeWarnings(), ElementsAre(AllOf(HasSubstr("Cannot write"), HasSubstr("Broken pipe"))));
+}
+
+TEST(BoundedLog, ALineLongerThanTheWholeFileIsCutToFitIt) {
+  TestRun run;
+  const std::string file = run.dataFolder.Path() + "/log";
+  host::BoundedLog log(file, 64);
+  log.Append(std::string(100, 'a'));
+  EXPECT_TRUE(log.WaitUntilWritten(Clock::now() + 5s));
+  log.Append("short");
+  EXPECT_TRUE(log.WaitUntilWritten(Clock::now() + 5s));
+  EXPECT_EQ(engine::ReadWholeFile(file + ".old"), std::string(63, 'a') + "\n");
+  EXPECT_EQ(engine::ReadWholeFile(file), "short\n");
+}
+
 }  // namespace
