@@ -253,13 +253,19 @@ TEST(PreferencesTest, AWriteThroughOnADiskKnownToBeSilentWaitsNoMore) {
     TestRun run({}, {.adjustHost = [&](Host& host) { host.preferences = std::make_shared<StallingStore>(disk); }});
     Preferences::SetInt("frame", 1);
     Preferences::Save();
-    run.Runtime().SetFocus(false);
+    // The first waits the whole patience, and says so at once, unless its own changes reached the disk; then the next
+    // one, which finds the disk still held up, says so.
+    const auto toldOnce = [](bool here) {
+      return AllOf(testing::SizeIs(here ? 1 : 0), testing::Each(HasSubstr("so the game goes on")));
+    };
+    EXPECT_NEAR(SecondsOf([&] { run.Runtime().SetFocus(false); }), PatienceOnLeaving, Margin) << onlyTheBackup;
+    EXPECT_THAT(run.TakeErrors(), toldOnce(!onlyTheBackup)) << onlyTheBackup;
     run.Runtime().SetFocus(true);
     EXPECT_LT(SecondsOf([&] { run.Runtime().SetPaused(true); }), Margin) << onlyTheBackup;
+    EXPECT_THAT(run.TakeErrors(), toldOnce(onlyTheBackup)) << onlyTheBackup;
     run.Runtime().SetPaused(false);
     EXPECT_LT(SecondsOf([&] { run.Runtime().Quit(); }), Margin) << onlyTheBackup;
-    EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("so the game goes on"), HasSubstr("so the game quits")))
-        << onlyTheBackup;
+    EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("so the game quits"))) << onlyTheBackup;
     disk->Answer();
   }
 }
