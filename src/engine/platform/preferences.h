@@ -31,8 +31,9 @@ class Event;
 /// - Every 50 s of play the store is asked to bring its backup up to date.
 /// - A refused save is tried again, all of it, synced and backed up, once a second; a failed backup at the next one.
 /// - The player is told in one error line, once an outage, of each of these: the save fails; its backup fails; the disk
-///   has not answered a loss of focus or a pause, for so long since the wait began; it has not answered a quit, and so
-///   much play may be lost, counted from the last batch that the store took. One line more says when it has all been
+///   has not answered a loss of focus or a pause, for so long since the wait began, or since it was given the work
+///   under way if that came first; it has not answered a quit, and so much play may be lost, counted from the last
+///   batch that the store took. One line more says when it has all been
 ///   going to the disk for a minute again. A disk that takes some commits and refuses others is one outage. A store
 ///   that takes nothing more says so in one line, and saving ends for the run.
 class Preferences {

@@ -300,6 +300,21 @@ TEST(PreferencesTest, OneDeadlineCoversBothWaitsOfAWriteThrough) {
   disk->Answer();
 }
 
+// The line counts how long the disk has kept the game waiting: since it was given the commit under way, when that came
+// before the wait.
+TEST(PreferencesTest, TheSilenceIsCountedFromTheWorkThatTheDiskHasNotAnswered) {
+  const auto store = std::make_shared<GatedStore>();
+  TestRun run({}, {.adjustHost = [&](Host& host) { host.preferences = store; }});
+  Preferences::SetInt("frame", 1);
+  Preferences::Save();
+  run.Runtime().Step(1.0 / 60);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  EXPECT_NEAR(SecondsOf([&] { run.Runtime().SetFocus(false); }), PatienceOnLeaving, Margin);
+  EXPECT_THAT(run.TakeErrors(), ElementsAre(HasSubstr("The disk has not answered for 3 s")));
+  store->Open();
+  Preferences::WaitForStore();
+}
+
 // The quit tells how much play is at stake: all that came after the last batch that the store took, which is older
 // than the last answer when the store refused what came since.
 TEST(PreferencesTest, TheQuitsLineCountsTheLossFromTheLastBatchStored) {
