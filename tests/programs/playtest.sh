@@ -35,16 +35,28 @@ write assets/scenes/corners.json '{"objects": [{"components": {"RectTransform": 
   {"name": "Apart", "components": {"RectTransform": {"position": [-102, -102], "size": 100}, "Image": {}, "Button": {}}}]}]}'
 play 'scene corners\nwait 0.1\nexpect overlaps == ["Corner/Touching"]\ncall ["Touching:SceneObject.SetActive", false]\nwait 0.1\nexpect overlaps == []\nexpect air == 1'
 
-# The arrow of a card that can be paid is seen where the Video tag meets it: with the tag planted 10 pixels further
-# right, the look at the middle game's drawn frames fails.
+# What the measure sees, where a piece planted a little out of its place meets another: with the Video tag 10 pixels
+# further right, the arrow of the card that can be paid; with the win panel 20 pixels higher in a wide window, the
+# stars and the gauge; with the guide's hand 11 pixels up and to the left, the dimmed Double money caption.
 root=$(cd "$(dirname "$0")/../.." && pwd)
-upgrades=templates/ui/upgrades.json
-mkdir -p "$scratch/planted/$(dirname "$upgrades")"
-sed 's/"position": \[-40, 152\]/"position": [-20, 152]/' "$root/assets/$upgrades" >"$scratch/planted/$upgrades"
-cmp -s "$root/assets/$upgrades" "$scratch/planted/$upgrades" && fail "The Video tag was not planted"
-fails_with 'overlaps is ?"Arrow/VideoTag"?' ./playtest --assets "$scratch/planted" --size 540x960 <<<"
-include $root/tests/play/badge_on_a_paid_card.lines
-include $root/tests/play/drawn_second.lines"
+# planted FILE FROM TO SIZE PATTERN LINES...: with FROM replaced by TO in that asset, the drawn frames that the lines
+# look at must fail like the pattern.
+planted() {
+  rm -rf "$scratch/planted"
+  mkdir -p "$scratch/planted/$(dirname "$1")"
+  sed "s/$2/$3/" "$root/assets/$1" >"$scratch/planted/$1"
+  cmp -s "$root/assets/$1" "$scratch/planted/$1" && fail "Nothing was planted in $1"
+  local lines=("${@:6}")
+  fails_with "$5" ./playtest --assets "$scratch/planted" --size "$4" <<<"$(printf '%s\n' "${lines[@]}")"
+}
+planted templates/ui/upgrades.json '"position": \[-40, 152\]' '"position": [-20, 152]' 540x960 \
+  'overlaps is ?"Arrow/VideoTag"?' "include $root/tests/play/badge_on_a_paid_card.lines" \
+  "include $root/tests/play/drawn_second.lines"
+planted templates/ui/win_panel.json '"WideLayout": {"position": \[0, -118\]' '"WideLayout": {"position": [0, -78]' \
+  1920x1080 'overlaps is ?"BiomeGauge/Heading"?' "include $root/tests/play/continue_can_be_tapped.lines" \
+  "include $root/tests/play/drawn_second.lines"
+planted templates/ui/guide.json '"position": \[-108.4, -13.6\], "size": 0' '"position": [-130.4, 16.4], "size": 0' \
+  540x960 'overlaps is ?"Caption/Hand"?' "wait 3" "include $root/tests/play/drawn_second.lines"
 
 while IFS='|' read -r script message; do
   fails_with "$message" play "scene door\n$script"

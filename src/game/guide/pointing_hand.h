@@ -9,7 +9,7 @@ namespace Guider {
 /// at the top or the bottom, and across for one at a side. It does so each time that the hand is shown, and when the
 /// screen turns: at once, so that the first frame drawn after the turn shows it right beside a target that has moved
 /// already, and again in the next frame, for a target that moves after it. Drawn as it is, the hand comes from above
-/// and leans to the right; its object should lie on the target's middle.
+/// and leans to the right; its object should lie about the target's middle.
 class PointingHand final : public engine::Component {
 public:
   static void Describe(engine::TypeBuilder<PointingHand>& type);
