@@ -53,23 +53,16 @@ StoreThread::~StoreThread() {
   }
 }
 
-void StoreThread::Start(StoreWork work) {
+void StoreThread::Start(StoreWork work) { Give(std::move(work), std::nullopt); }
+
+void StoreThread::StartLoad(Clock::duration patience) { Give({}, patience); }
+
+void StoreThread::Give(StoreWork work, std::optional<Clock::duration> load) {
   if (!_thread.joinable()) MakeThread();
   {
     const std::scoped_lock lock(_shared->mutex);
     _shared->work = std::move(work);
-    _shared->answer.reset();
-    _shared->stored = false;
-  }
-  _shared->changed.notify_all();
-}
-
-void StoreThread::StartLoad(Clock::duration patience) {
-  if (!_thread.joinable()) MakeThread();
-  {
-    const std::scoped_lock lock(_shared->mutex);
-    _shared->work = StoreWork{};
-    _shared->load = patience;
+    _shared->load = load;
     _shared->answer.reset();
     _shared->stored = false;
   }

@@ -98,6 +98,8 @@ private:
   /// Returns once the thread that holds `shared` has nothing under way, true; or at the deadline, false.
   static bool WaitUntilIdle(Shared& shared, std::chrono::steady_clock::time_point deadline);
 
+  /// The work, or the load when `load` says how long it waits for a former StoreThread.
+  void Give(StoreWork work, std::optional<std::chrono::steady_clock::duration> load);
   void MakeThread();
 
   std::shared_ptr<Shared> _shared;
