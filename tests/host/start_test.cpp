@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/preferences.h"
 #include "host/store/sqlite_store.h"
+#include "support/stalling_store.h"
 #include "support/test_run.h"
 
 // The start while the disk does not answer, and a restart over a store that the game before still works on.
@@ -20,11 +21,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-/// A disk whose every read and sync waits until it is let through, and which tells when two threads use it at once.
+/// A store on a disk whose every read and sync waits until it is let through, which tells when two threads use it at
+/// once.
 struct SlowStore final : PreferenceStore {
   std::vector<PreferenceChange> Load() override {
     const Use use(*this);
-    Stall();
+    disk.Stall(false);
     return {{"level", 4}};
   }
   void Commit(const std::vector<PreferenceChange>& /*changes*/) override {
@@ -33,19 +35,12 @@ struct SlowStore final : PreferenceStore {
   }
   void Sync() override {
     const Use use(*this);
-    ++syncs;
-    Stall();
+    disk.Stall(true);
   }
 
-  void Answer() {
-    const std::scoped_lock lock(mutex);
-    stalled = false;
-    answering.notify_all();
-  }
-  void StopAnswering() {
-    const std::scoped_lock lock(mutex);
-    stalled = true;
-  }
+  void Answer() { disk.Answer(); }
+  void StopAnswering() { disk.StopAnswering(); }
+  int Syncs() { return disk.Syncs(); }
 
   /// Each call counts itself in `users` while it lasts.
   struct Use {
@@ -56,17 +51,9 @@ struct SlowStore final : PreferenceStore {
     SlowStore& store;
   };
 
-  void Stall() {
-    std::unique_lock lock(mutex);
-    answering.wait_for(lock, std::chrono::seconds(20), [this] { return !stalled; });
-  }
-
-  std::mutex mutex;
-  std::condition_variable answering;
-  bool stalled = true;
+  Disk disk;
   std::atomic<int> users = 0;
   std::atomic<int> commits = 0;
-  std::atomic<int> syncs = 0;
   std::atomic<bool> sharedAtOnce = false;
 };
 
@@ -182,7 +169,7 @@ TEST(StartTest, ARestartOverAStoreThatTheGameBeforeStillWorksOnWaitsForItAndThen
     // Only the quit of the game before speaks: the new one says that the disk has not answered by refusing.
     EXPECT_THAT(start.run.TakeErrors(), ElementsAre(HasSubstr("so the game quits without waiting"))) << answersInTime;
     EXPECT_FALSE(start.store->sharedAtOnce) << answersInTime;
-    EXPECT_EQ(start.store->syncs, 1) << answersInTime;
+    EXPECT_EQ(start.store->Syncs(), 1) << answersInTime;
   }
 }
 

@@ -20,6 +20,10 @@ struct Disk {
     stalled = false;
     answering.notify_all();
   }
+  void StopAnswering() {
+    const std::scoped_lock lock(mutex);
+    stalled = true;
+  }
   bool WaitForSyncs(int count) {
     std::unique_lock lock(mutex);
     return answering.wait_for(lock, std::chrono::seconds(20), [&] { return syncs >= count; });
